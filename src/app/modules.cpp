@@ -1,0 +1,15 @@
+#include "app/modules.h"
+
+#include "modes/pellix/components.h"
+#include "sandbox/components.h"
+#include "shell/components.h"
+
+namespace tarvelo::app {
+
+void RegisterModules(engine::ComponentRegistry& registry) {
+    shell::RegisterComponents(registry);
+    sandbox::RegisterComponents(registry);
+    pellix::RegisterComponents(registry);
+}
+
+}  // namespace tarvelo::app

@@ -1,0 +1,111 @@
+#include "engine/content/content_library.h"
+
+#include <algorithm>
+#include <set>
+
+#include "engine/content/document.h"
+#include "engine/content/object_builder.h"
+
+namespace tarvelo::engine {
+namespace {
+
+// Far more than any real chain of files that start from each other.
+constexpr std::size_t MaxFromDepth = 32;
+
+/// Whether the map, or one it starts from, describes an object.
+bool DescribesObject(const Value& root, std::size_t depth = 0) {
+    if (!root.IsMap()) return false;
+    if (root.Member("components") || root.Member("children") || depth > MaxFromDepth) return true;
+    const auto from = root.Member("from");
+    return from && DescribesObject(Value(Content().Parse(from->ContentPath(".yaml"))), depth + 1);
+}
+
+}  // namespace
+
+ContentLibrary::ContentLibrary(std::vector<std::filesystem::path> folders, const ComponentRegistry& components)
+    : _folders(std::move(folders)), _components(components) {}
+
+ContentLibrary::~ContentLibrary() = default;
+
+std::optional<std::filesystem::path> ContentLibrary::FindFile(const std::string& name) const {
+    for (const auto& folder : _folders) {
+        std::error_code ignored;
+        if (std::filesystem::is_regular_file(folder / name, ignored)) return folder / name;
+    }
+    return std::nullopt;
+}
+
+const DataNode& ContentLibrary::Parse(const std::string& path) {
+    if (const auto parsed = _documents.find(path); parsed != _documents.end()) return parsed->second->Root();
+
+    const auto file = FindFile(path + ".yaml");
+    if (!file) throw ContentError(fmt::format("there is no file \"{}.yaml\"", path));
+    return _documents.emplace(path, std::make_unique<Document>(path, *file)).first->second->Root();
+}
+
+GameObject& ContentLibrary::Prototype(const std::string& path) {
+    if (path.empty()) ThrowEmptyRef();
+    if (const auto built = _prototypes.find(path); built != _prototypes.end()) return *built->second;
+    return *_prototypes.emplace(path, ObjectBuilder(*this, _components).Build(path)).first->second;
+}
+
+const void* ContentLibrary::LoadConfig(const Value& source, std::type_index type, std::shared_ptr<void> (*create)(),
+                                       Fields (*describe)(void*)) {
+    const DataNode& node = source.IsText() ? Parse(source.ContentPath(".yaml")) : source.Node();
+    const auto key = std::pair(&node, type);
+    if (const auto loaded = _configs.find(key); loaded != _configs.end()) return loaded->second.get();
+
+    std::vector layers{Value(node)};
+    while (const auto from = layers.front().Member("from")) {
+        if (layers.size() > MaxFromDepth) from->Fail("the file includes itself");
+        layers.insert(layers.begin(), Value(Parse(from->ContentPath(".yaml"))));
+    }
+
+    // Entered before it is read, so that configs may refer to each other.
+    void* values = _configs.emplace(key, create()).first->second.get();
+    try {
+        std::string from;
+        Fields fields = describe(values);
+        fields.Optional("from", from);
+        fields.Read(layers);
+    } catch (const ContentError&) {
+        _failedConfigs.push_back(std::move(_configs.extract(key).mapped()));
+        throw;
+    }
+    return values;
+}
+
+std::vector<std::string> ContentLibrary::AllDocumentPaths() const {
+    std::set<std::string> paths;
+    for (const auto& folder : _folders) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+            if (entry.path().extension() != ".yaml") continue;
+            paths.insert(entry.path().lexically_relative(folder).replace_extension().string());
+        }
+    }
+    return {paths.begin(), paths.end()};
+}
+
+std::vector<std::string> ContentLibrary::CheckEverything() {
+    std::vector<std::string> instantiable;
+    std::vector<std::string> others;
+    for (const std::string& path : AllDocumentPaths()) {
+        Guarded(nullptr, [&] {
+            // Parsed aside, so that looking at a file does not count as reading it.
+            const Document document(path, *FindFile(path + ".yaml"));
+            const Value root(document.Root());
+            if (!DescribesObject(root) || root.Member("abstract")) return others.push_back(path);
+            Prototype(path);
+            instantiable.push_back(path);
+        });
+    }
+    while (!_deferredChecks.empty()) {
+        for (const auto& check : std::exchange(_deferredChecks, {})) Guarded(nullptr, check);
+    }
+    for (const std::string& path : others) {
+        if (!_documents.contains(path)) LogError("{}.yaml: nothing uses this file", path);
+    }
+    return instantiable;
+}
+
+}  // namespace tarvelo::engine

@@ -1,0 +1,113 @@
+#include "engine/engine.h"
+
+#include "engine/components.h"
+#include "engine/content/component_registry.h"
+#include "engine/content/content_library.h"
+#include "engine/content/scene_manager.h"
+#include "engine/core/application.h"
+#include "engine/core/random.h"
+#include "engine/core/scheduler.h"
+#include "engine/core/world.h"
+#include "engine/input/input_state.h"
+#include "engine/os/host.h"
+
+namespace tarvelo::engine {
+
+/// In order of construction: a system may use those above it.
+struct EngineSystems {
+    /// Makes the systems reachable from before the first is built until after the last is gone.
+    struct Presence {
+        explicit Presence(EngineSystems& systems) {
+            if (Current != nullptr) throw std::logic_error("only one engine can run at a time");
+            Current = &systems;
+        }
+        ~Presence() { Current = nullptr; }
+    };
+
+    EngineSystems(const EngineOptions& options, Host& host) : Options(options), Platform(host) {}
+
+    static inline EngineSystems* Current = nullptr;
+
+    Presence Present{*this};
+    EngineOptions Options;
+    Host& Platform;
+
+    Clock Time;
+    RandomSource Random{Options.Seed};
+    Application App{Platform, Options.DataDirectory};
+    InputState Input;
+    ComponentRegistry Components;
+    ContentLibrary Content{Options.ContentFolders, Components};
+    SceneManager Scenes;
+    World Objects;
+    Scheduler Routines;
+};
+
+namespace {
+
+EngineSystems& Systems() {
+    if (EngineSystems::Current == nullptr) throw std::logic_error("no engine is running");
+    return *EngineSystems::Current;
+}
+
+}  // namespace
+
+Application& App() { return Systems().App; }
+ContentLibrary& Content() { return Systems().Content; }
+InputState& Input() { return Systems().Input; }
+World& Objects() { return Systems().Objects; }
+RandomSource& Random() { return Systems().Random; }
+Scheduler& Routines() { return Systems().Routines; }
+SceneManager& Scenes() { return Systems().Scenes; }
+Clock& Time() { return Systems().Time; }
+
+Engine::Engine(const EngineOptions& options, Host& host)
+    : _host(host), _systems(std::make_unique<EngineSystems>(options, host)) {
+    RegisterEngineComponents(_systems->Components);
+    if (options.RegisterComponents != nullptr) options.RegisterComponents(_systems->Components);
+}
+
+Engine::~Engine() {
+    Objects().NotifyQuit();
+    Objects().DestroyEverything();
+}
+
+void Engine::RunFrame(double realSeconds) {
+    App().AnnouncePause();
+    Time().BeginFrame(realSeconds, App().IsPaused());
+    Input().BeginFrame();
+    App().DeliverAnswers();
+
+    if (!App().IsPaused()) {
+        RunGame();
+    } else if (App().IsSuspended()) {
+        RunOverlay();
+    }
+
+    if (_host.WantsPicture()) _host.Present(Draw());
+    EndFrame();
+}
+
+void Engine::RunGame() {
+    while (Time().NextFixedStep()) {
+        Objects().Update(Hook::FixedUpdate);
+        Routines().Resume(Wait::Phase::FixedStep);
+    }
+    Objects().Update(Hook::Update);
+    Routines().Resume(Wait::Phase::Frame);
+    Routines().RunDueCalls();
+    Objects().Update(Hook::LateUpdate);
+}
+
+void Engine::RunOverlay() { Objects().Update(Hook::Update, App()._overlay.Get()); }
+
+void Engine::EndFrame() {
+    if (!App().IsPaused()) Routines().Resume(Wait::Phase::EndOfFrame);
+    Routines().Sweep();
+    Objects().Sweep();
+    if (!App().IsPaused()) Scenes().SwapIfDue();
+}
+
+const DrawList& Engine::Draw() { throw std::logic_error("no renderer"); }
+
+}  // namespace tarvelo::engine

@@ -1,0 +1,135 @@
+#include "driver/driver.h"
+
+#include <bit>
+
+#include "app/modules.h"
+#include "engine/content/scene_manager.h"
+#include "engine/core/world.h"
+
+namespace tarvelo::driver {
+
+using namespace engine;
+
+namespace {
+
+constexpr std::chrono::sys_days FirstDay{std::chrono::year(2030) / 1 / 1};
+
+// A finger rests for a moment, as a person's does.
+constexpr int TapFrames = 3;
+
+int FramesIn(double seconds) { return static_cast<int>(std::lround(seconds / Engine::FrameSeconds)); }
+
+}  // namespace
+
+Driver::Driver(DriverOptions options)
+    : _options(std::move(options)), _listener(std::bind_front(&Driver::Record, this)) {
+    if (_options.DataDirectory.empty()) _options.DataDirectory = _temporaryData.emplace().Path();
+    StartEngine();
+}
+
+Driver::~Driver() { Quit(); }
+
+void Driver::StartEngine() {
+    EngineOptions options{_options.ExtraContent, _options.DataDirectory, _options.Seed, _options.ScreenSize,
+                          app::RegisterModules};
+    options.ContentFolders.push_back(FindContentFolder());
+    _engine = std::make_unique<engine::Engine>(options, static_cast<Host&>(*this));
+}
+
+void Driver::Boot() {
+    Scenes().Load(0);
+    RunFrames(1);
+}
+
+void Driver::Restart(double secondsAway) {
+    Quit();
+    _calendarSeconds += secondsAway;
+    StartEngine();
+    Boot();
+}
+
+void Driver::RunFrames(int count) {
+    for (int i = 0; i < count; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        _calendarSeconds += Engine::FrameSeconds;
+        _engine->RunFrame(Engine::FrameSeconds);
+        _frameCosts.push_back(
+            std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+}
+
+void Driver::Wait(double seconds) { RunFrames(FramesIn(seconds)); }
+
+bool Driver::WaitUntil(const std::function<bool()>& condition, double maxSeconds) {
+    for (int left = FramesIn(maxSeconds); !condition(); --left) {
+        if (left <= 0) return false;
+        RunFrames(1);
+    }
+    return true;
+}
+
+void Driver::Down(Vec2 position, int finger) {
+    Input().ReportDown(finger, FlipY(position));
+    RunFrames(1);
+}
+
+void Driver::Move(Vec2 position, int finger) {
+    Input().ReportMove(finger, FlipY(position));
+    RunFrames(1);
+}
+
+void Driver::Up(int finger) {
+    Input().ReportUp(finger);
+    RunFrames(1);
+}
+
+void Driver::Tap(Vec2 position) {
+    Down(position);
+    RunFrames(TapFrames - 1);
+    Up();
+    RunFrames(1);
+}
+
+void Driver::Drag(Vec2 from, Vec2 to, double seconds) {
+    Down(from);
+    const int frames = std::max(FramesIn(seconds), 1);
+    for (int i = 1; i <= frames; ++i) Move(Lerp(from, to, static_cast<float>(i) / static_cast<float>(frames)));
+    Up();
+}
+
+void Driver::HoldKey(Key key, double seconds) {
+    Input().ReportKey(key, true);
+    RunFrames(std::max(FramesIn(seconds), 1));
+    Input().ReportKey(key, false);
+    RunFrames(1);
+}
+
+void Driver::Wheel(float notches) {
+    Input().ReportWheel(notches);
+    RunFrames(1);
+}
+
+std::uint64_t Driver::Hash() const {
+    // FNV-1a, a word at a time.
+    std::uint64_t hash = 0xcbf29ce484222325U;
+    for (const Ref<GameObject>& object : Objects().All()) {
+        const Pose& pose = object->WorldPose();
+        for (const float value : {pose.Position.X, pose.Position.Y, pose.Angle, pose.Scale.X, pose.Scale.Y}) {
+            hash = (hash ^ std::bit_cast<std::uint32_t>(value)) * 0x100000001b3U;
+        }
+    }
+    return hash;
+}
+
+std::chrono::system_clock::time_point Driver::UtcNow() const {
+    return FirstDay + std::chrono::round<std::chrono::milliseconds>(std::chrono::duration<double>(_calendarSeconds));
+}
+
+void Driver::Record(LogLevel level, std::string_view message) {
+    if (level == LogLevel::Error) _errors.emplace_back(message);
+    if (level == LogLevel::Warning) _warnings.emplace_back(message);
+}
+
+Vec2 Driver::FlipY(Vec2 position) const { return {position.X, _options.ScreenSize.Y - position.Y}; }
+
+}  // namespace tarvelo::driver

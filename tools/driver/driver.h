@@ -1,0 +1,102 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/engine.h"
+#include "engine/input/input_state.h"
+#include "engine/os/host.h"
+#include "engine/os/paths.h"
+
+namespace tarvelo::driver {
+
+struct DriverOptions {
+    std::uint64_t Seed = 1;
+    engine::Vec2 ScreenSize{1280, 720};
+
+    /// Empty for one that is thrown away afterwards.
+    std::filesystem::path DataDirectory{};
+
+    /// Searched before the game's own content.
+    std::vector<std::filesystem::path> ExtraContent{};
+};
+
+/// Plays the real game through the same input path as a person, on a simulated clock and as fast as it can.
+/// Positions are pixels from the top left, as in a screenshot. What cannot be done throws.
+class Driver : private engine::Host {
+public:
+    /// The engine starts without a scene; `Boot` starts the game.
+    explicit Driver(DriverOptions options = {});
+    ~Driver() override;
+
+    /// Loads the first scene, as the game does at its start.
+    void Boot();
+
+    /// Quits, lets that many seconds pass on the calendar, and boots again with the same data directory.
+    void Restart(double secondsAway = 0);
+
+    void RunFrames(int count);
+    void Wait(double seconds);
+
+    /// Runs frames until the condition holds. False if it did not within the time.
+    [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition, double maxSeconds);
+
+    // Each of these three is one input event and one frame.
+    void Down(engine::Vec2 position, int finger = 0);
+    void Move(engine::Vec2 position, int finger = 0);
+    void Up(int finger = 0);
+
+    void Tap(engine::Vec2 position);
+    void Drag(engine::Vec2 from, engine::Vec2 to, double seconds);
+    void HoldKey(engine::Key key, double seconds);
+    void Wheel(float notches);
+
+    /// Covers every transform.
+    std::uint64_t Hash() const;
+
+    engine::Engine& Engine() { return *_engine; }
+    const std::filesystem::path& DataDirectory() const { return _options.DataDirectory; }
+    const std::vector<std::string>& OpenedUrls() const { return _openedUrls; }
+
+    /// The wall-clock cost of every frame so far, in milliseconds.
+    const std::vector<float>& FrameCosts() const { return _frameCosts; }
+
+    /// What has been logged. Taking it marks it as expected.
+    const std::vector<std::string>& Errors() const { return _errors; }
+    std::vector<std::string> TakeErrors() { return std::exchange(_errors, {}); }
+    std::vector<std::string> TakeWarnings() { return std::exchange(_warnings, {}); }
+
+    /// Ends the game, so that what it logs on the way out can be seen.
+    void Quit() { _engine.reset(); }
+
+private:
+    std::chrono::system_clock::time_point UtcNow() const override;
+    std::string SystemLanguage() const override { return "en"; }
+    void OpenUrl(const std::string& url) override { _openedUrls.push_back(url); }
+    void SetScreenAlwaysOn(bool /*isOn*/) override {}
+    bool WantsPicture() const override { return false; }
+    void Present(const engine::DrawList& /*picture*/) override {}
+
+    void StartEngine();
+    void Record(engine::LogLevel level, std::string_view message);
+
+    /// Between the driver's pixels and the engine's, whose y runs up.
+    engine::Vec2 FlipY(engine::Vec2 position) const;
+
+    DriverOptions _options;
+    std::optional<engine::TemporaryFolder> _temporaryData;
+    std::vector<std::string> _errors;
+    std::vector<std::string> _warnings;
+    std::vector<std::string> _openedUrls;
+    std::vector<float> _frameCosts;
+    double _calendarSeconds = 0;
+    engine::LogListener _listener;
+    std::unique_ptr<engine::Engine> _engine;
+};
+
+}  // namespace tarvelo::driver
