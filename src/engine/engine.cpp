@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/animation/tweener.h"
 #include "engine/components.h"
 #include "engine/content/component_registry.h"
 #include "engine/content/content_library.h"
@@ -41,6 +42,7 @@ struct EngineSystems {
     SceneManager Scenes;
     World Objects;
     Scheduler Routines;
+    Tweener Tweens;
 };
 
 namespace {
@@ -60,6 +62,7 @@ RandomSource& Random() { return Systems().Random; }
 Scheduler& Routines() { return Systems().Routines; }
 SceneManager& Scenes() { return Systems().Scenes; }
 Clock& Time() { return Systems().Time; }
+Tweener& AllTweens() { return Systems().Tweens; }
 
 Engine::Engine(const EngineOptions& options, Host& host)
     : _host(host), _systems(std::make_unique<EngineSystems>(options, host)) {
@@ -96,6 +99,7 @@ void Engine::RunGame() {
     Objects().Update(Hook::Update);
     Routines().Resume(Wait::Phase::Frame);
     Routines().RunDueCalls();
+    AllTweens().Update();
     Objects().Update(Hook::LateUpdate);
 }
 

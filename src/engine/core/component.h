@@ -115,6 +115,9 @@ public:
     void CancelInvoke(Ref<TimedCall> call);
     void CancelInvoke();
 
+    /// Makes tweens that end with this component. See animation/tweens.h.
+    TweenFactory Tweens() const;
+
 private:
     friend class GameObject;
     friend class ObjectBuilder;
