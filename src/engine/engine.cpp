@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include "engine/animation/tweener.h"
+#include "engine/audio/mixer.h"
 #include "engine/components.h"
 #include "engine/content/component_registry.h"
 #include "engine/content/content_library.h"
@@ -11,6 +12,9 @@
 #include "engine/core/world.h"
 #include "engine/input/input_state.h"
 #include "engine/os/host.h"
+#include "engine/render/display.h"
+#include "engine/render/render_system.h"
+#include "engine/render/sprite_library.h"
 
 namespace tarvelo::engine {
 
@@ -39,6 +43,11 @@ struct EngineSystems {
     InputState Input;
     ComponentRegistry Components;
     ContentLibrary Content{Options.ContentFolders, Components};
+    DisplayInfo Display{Options.ScreenSize};
+    Atlas Textures;
+    SpriteLibrary Sprites;
+    RenderSystem Rendering;
+    Mixer Audio;
     SceneManager Scenes;
     World Objects;
     Scheduler Routines;
@@ -55,12 +64,17 @@ EngineSystems& Systems() {
 }  // namespace
 
 Application& App() { return Systems().App; }
+Mixer& Audio() { return Systems().Audio; }
 ContentLibrary& Content() { return Systems().Content; }
 InputState& Input() { return Systems().Input; }
 World& Objects() { return Systems().Objects; }
 RandomSource& Random() { return Systems().Random; }
 Scheduler& Routines() { return Systems().Routines; }
 SceneManager& Scenes() { return Systems().Scenes; }
+DisplayInfo& Display() { return Systems().Display; }
+RenderSystem& Rendering() { return Systems().Rendering; }
+SpriteLibrary& Sprites() { return Systems().Sprites; }
+Atlas& Textures() { return Systems().Textures; }
 Clock& Time() { return Systems().Time; }
 Tweener& AllTweens() { return Systems().Tweens; }
 
@@ -106,12 +120,15 @@ void Engine::RunGame() {
 void Engine::RunOverlay() { Objects().Update(Hook::Update, App()._overlay.Get()); }
 
 void Engine::EndFrame() {
-    if (!App().IsPaused()) Routines().Resume(Wait::Phase::EndOfFrame);
+    if (!App().IsPaused()) {
+        Routines().Resume(Wait::Phase::EndOfFrame);
+        Audio().Advance(Time().RealDelta());
+    }
     Routines().Sweep();
     Objects().Sweep();
     if (!App().IsPaused()) Scenes().SwapIfDue();
 }
 
-const DrawList& Engine::Draw() { throw std::logic_error("no renderer"); }
+const DrawList& Engine::Draw() { return Rendering().Draw(); }
 
 }  // namespace tarvelo::engine

@@ -10,7 +10,7 @@
 namespace tarvelo::engine {
 
 class ComponentRegistry;
-class DrawList;
+struct DrawList;
 class Host;
 struct EngineSystems;
 

@@ -10,8 +10,7 @@ using namespace engine;
 
 void engine::PrintTo(Vec2 vector, std::ostream* stream) { *stream << '(' << vector.X << ", " << vector.Y << ')'; }
 
-EngineTest::EngineTest()
-    : player({.ExtraContent = {_content.Path(), FindContentFolder().parent_path() / "tests-content"}}) {}
+EngineTest::EngineTest() : player({.ExtraContent = {_content.Path(), driver::FixtureFolder()}}) {}
 
 void EngineTest::TearDown() {
     player.Quit();

@@ -5,6 +5,9 @@
 #include "app/modules.h"
 #include "engine/content/scene_manager.h"
 #include "engine/core/world.h"
+#include "engine/render/atlas.h"
+#include "engine/render/camera.h"
+#include "engine/render/display.h"
 
 namespace tarvelo::driver {
 
@@ -17,9 +20,14 @@ constexpr std::chrono::sys_days FirstDay{std::chrono::year(2030) / 1 / 1};
 // A finger rests for a moment, as a person's does.
 constexpr int TapFrames = 3;
 
+// An offscreen surface cannot grow, so it is made large enough for any screenshot from the start.
+constexpr Vec2 LargestScreenshot{3840, 2160};
+
 int FramesIn(double seconds) { return static_cast<int>(std::lround(seconds / Engine::FrameSeconds)); }
 
 }  // namespace
+
+std::filesystem::path FixtureFolder() { return FindContentFolder().parent_path() / "tests-content"; }
 
 Driver::Driver(DriverOptions options)
     : _options(std::move(options)), _listener(std::bind_front(&Driver::Record, this)) {
@@ -46,6 +54,12 @@ void Driver::Restart(double secondsAway) {
     _calendarSeconds += secondsAway;
     StartEngine();
     Boot();
+}
+
+void Driver::Open(const std::string& scene) {
+    Scenes().Load(scene);
+    RunFrames(2);
+    if (Scenes().ActiveName() != scene) throw std::runtime_error("the scene did not open");
 }
 
 void Driver::RunFrames(int count) {
@@ -107,6 +121,21 @@ void Driver::HoldKey(Key key, double seconds) {
 void Driver::Wheel(float notches) {
     Input().ReportWheel(notches);
     RunFrames(1);
+}
+
+void Driver::Resize(Vec2 size) {
+    Display().Resize(size);
+    _options.ScreenSize = Display().Size();
+    RunFrames(1);
+}
+
+Vec2 Driver::ToScreen(Vec2 worldPoint) const { return FlipY(Camera::Main()->WorldToScreen(worldPoint)); }
+
+Pixmap Driver::Screenshot() {
+    if (!Rect{{}, LargestScreenshot}.Contains(Display().Size())) throw std::runtime_error("the screen is too large");
+    if (!_window) _window.emplace(WindowOptions{.Size = LargestScreenshot, .IsOffscreen = true});
+    _window->Graphics().Draw(_engine->Draw(), Textures());
+    return _window->Graphics().ReadPixels();
 }
 
 std::uint64_t Driver::Hash() const {

@@ -12,6 +12,7 @@
 #include "engine/input/input_state.h"
 #include "engine/os/host.h"
 #include "engine/os/paths.h"
+#include "engine/os/window.h"
 
 namespace tarvelo::driver {
 
@@ -26,6 +27,9 @@ struct DriverOptions {
     std::vector<std::filesystem::path> ExtraContent{};
 };
 
+/// The content of the tests.
+std::filesystem::path FixtureFolder();
+
 /// Plays the real game through the same input path as a person, on a simulated clock and as fast as it can.
 /// Positions are pixels from the top left, as in a screenshot. What cannot be done throws.
 class Driver : private engine::Host {
@@ -39,6 +43,9 @@ public:
 
     /// Quits, lets that many seconds pass on the calendar, and boots again with the same data directory.
     void Restart(double secondsAway = 0);
+
+    /// Loads a scene, and waits until it can be played.
+    void Open(const std::string& scene);
 
     void RunFrames(int count);
     void Wait(double seconds);
@@ -55,6 +62,13 @@ public:
     void Drag(engine::Vec2 from, engine::Vec2 to, double seconds);
     void HoldKey(engine::Key key, double seconds);
     void Wheel(float notches);
+    void Resize(engine::Vec2 size);
+
+    /// Where a point of the world is on the screen.
+    engine::Vec2 ToScreen(engine::Vec2 worldPoint) const;
+
+    /// The only thing that needs GL.
+    engine::Pixmap Screenshot();
 
     /// Covers every transform.
     std::uint64_t Hash() const;
@@ -96,6 +110,7 @@ private:
     std::vector<float> _frameCosts;
     double _calendarSeconds = 0;
     engine::LogListener _listener;
+    std::optional<engine::Window> _window;
     std::unique_ptr<engine::Engine> _engine;
 };
 

@@ -3,6 +3,7 @@
 #include <coroutine>
 #include <exception>
 #include <functional>
+#include <optional>
 #include <utility>
 
 #include "engine/core/clock.h"
@@ -59,9 +60,11 @@ public:
     struct promise_type {
         promise_type() = default;
 
-        template <class Self, class... Rest>
-        requires std::derived_from<std::remove_reference_t<Self>, Tracked>
-        explicit promise_type(Self&& self, Rest&&... /*arguments*/) : Owner(self.Life()), HasOwner(true) {}
+        // For a method, the first argument is its object. GCC 12 passes over this if it is constrained.
+        template <class First, class... Rest>
+        explicit promise_type(First&& first, Rest&&... /*others*/) {
+            if constexpr (std::is_convertible_v<decltype(&first), const Tracked*>) Owner = first.Life();
+        }
 
         struct Awaiter {
             bool await_ready() const noexcept { return IsOver; }
@@ -86,8 +89,7 @@ public:
             return {false};
         }
 
-        Lifetime Owner;
-        bool HasOwner = false;
+        std::optional<Lifetime> Owner;
         Wait Awaited;
         Handle Inner;  // taken over by the `Coroutine` as soon as this one has paused
         std::exception_ptr Failure;

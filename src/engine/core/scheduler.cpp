@@ -30,7 +30,7 @@ Coroutine::~Coroutine() {
 bool Coroutine::HasLostAnOwner() const {
     return !_host || std::ranges::any_of(_stack, [](const Routine& routine) {
         const auto& promise = routine._handle.promise();
-        return promise.HasOwner && !promise.Owner.IsAlive();
+        return promise.Owner && !promise.Owner->IsAlive();
     });
 }
 

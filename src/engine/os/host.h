@@ -5,7 +5,7 @@
 
 namespace tarvelo::engine {
 
-class DrawList;
+struct DrawList;
 
 /// What the engine runs in: a desktop window, or the driver that plays by script.
 class Host {

@@ -1,0 +1,84 @@
+#include "engine/audio/mixer.h"
+
+#include <SDL_audio.h>
+
+#include <algorithm>
+
+#include "engine/audio/audio_source.h"
+#include "engine/content/content_library.h"
+#include "engine/content/document.h"
+
+namespace tarvelo::engine {
+namespace {
+
+constexpr float MinPitch = 0.05F;
+
+ClipData ReadClip(const std::string& path) {
+    const auto file = Content().FindFile(path + ".wav");
+    SDL_AudioSpec format{};
+    Uint8* bytes = nullptr;
+    Uint32 size = 0;
+    if (!file || SDL_LoadWAV(file->c_str(), &format, &bytes, &size) == nullptr) {
+        throw ContentError(fmt::format("cannot read the sound \"{}.wav\"", path));
+    }
+    const std::unique_ptr<Uint8, void (*)(Uint8*)> owned(bytes, SDL_FreeWAV);
+    if (format.channels != 1 || format.format != AUDIO_S16SYS) {
+        throw ContentError(fmt::format("the sound \"{}.wav\" is not 16-bit mono", path));
+    }
+    const auto* samples = reinterpret_cast<const std::int16_t*>(bytes);
+    return {path, format.freq, {samples, samples + size / sizeof *samples}};
+}
+
+}  // namespace
+
+AudioClip Mixer::LoadClip(const std::string& path) {
+    if (!_clips.contains(path)) _clips.emplace(path, ReadClip(path));
+    AudioClip clip;
+    clip._data = &_clips.at(path);
+    return clip;
+}
+
+void Mixer::StartClip(AudioSource& source, float delay) {
+    _playbacks.push_back({++_lastId, source, source.Clip()._data, 1, -std::max(delay, 0.0F), false});
+}
+
+void Mixer::StartOneShot(AudioSource& source, AudioClip clip, float volume) {
+    _playbacks.push_back({++_lastId, source, clip._data, volume, 0, true});
+}
+
+void Mixer::StopClip(const AudioSource& source) {
+    std::erase_if(_playbacks, [&](const Playback& each) { return each.Source.Get() == &source && !each.IsOneShot; });
+}
+
+void Mixer::StopAll(const AudioSource& source) {
+    std::erase_if(_playbacks, [&](const Playback& each) { return each.Source.Get() == &source; });
+}
+
+bool Mixer::IsPlaying(const AudioSource& source) const {
+    return std::ranges::any_of(_playbacks, [&](const Playback& each) { return each.Source.Get() == &source; });
+}
+
+void Mixer::Advance(float realSeconds) {
+    const auto loops = [](const Playback& playback) { return !playback.IsOneShot && playback.Source->IsLooping(); };
+    std::erase_if(_playbacks, [&](const Playback& playback) {
+        return !playback.Source || (!loops(playback) && playback.Position >= playback.Clip->Length());
+    });
+
+    _voices.clear();
+    for (Playback& playback : _playbacks) {
+        if (playback.Position < 0) {
+            playback.Position = std::min(playback.Position + realSeconds, 0.0F);
+            continue;
+        }
+        const AudioSource& source = *playback.Source;
+        const bool isHeard = !source.IsMuted() && (source.IsMusic() ? _isMusicOn : _areSoundsOn);
+        const float pitch = std::max(MinPitch, source.Pitch());
+        _voices.push_back(
+            {playback.Id, playback.Clip, isHeard ? playback.Volume * source.Volume() : 0, pitch, loops(playback)});
+
+        playback.Position += realSeconds * pitch;
+        if (loops(playback)) playback.Position = Repeat(playback.Position, playback.Clip->Length());
+    }
+}
+
+}  // namespace tarvelo::engine

@@ -1,0 +1,118 @@
+#include "engine/render/painter.h"
+
+#include <array>
+
+#include "engine/render/atlas.h"
+#include "engine/render/sprite.h"
+
+namespace tarvelo::engine {
+namespace {
+
+Rgba Pack(Color color) {
+    const auto byte = [](float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5F); };
+    return {byte(color.R), byte(color.G), byte(color.B), byte(color.A)};
+}
+
+Rgba PackDarkPoint(const Paint& paint) { return Pack(paint.Dark.WithAlpha(paint.IsAdditive ? 0 : 1)); }
+
+Vec2 TextureCoordinate(const AtlasRegion& picture, Vec2 uv) {
+    const PixelRect& area = picture.Area;
+    return Vec2{static_cast<float>(area.X) + uv.X * static_cast<float>(area.Width),
+                static_cast<float>(area.Y) + (1 - uv.Y) * static_cast<float>(area.Height)} /
+           Atlas::PageSize;
+}
+
+}  // namespace
+
+Painter Painter::In(const Affine& toCurrent) const {
+    Painter painter = *this;
+    painter._toScreen = _toScreen * toCurrent;
+    return painter;
+}
+
+Painter Painter::ClippedTo(const Rect& area) const {
+    Painter painter = *this;
+    painter._clip = _clip.Intersection(_toScreen.Bounds(area));
+    return painter;
+}
+
+Painter Painter::Faded(float alpha) const {
+    Painter painter = *this;
+    painter._alpha *= alpha;
+    return painter;
+}
+
+Painter Painter::Masked(Masking masking) const {
+    Painter painter = *this;
+    painter._masking = masking;
+    return painter;
+}
+
+void Painter::Quad(const AtlasRegion& picture, const Rect& area, const Paint& paint, const Rect& part) const {
+    const Rgba color = Pack(paint.Light.WithAlpha(paint.Light.A * _alpha));
+    if (color.A == 0 || !_clip.Overlaps(_toScreen.Bounds(area))) return;
+
+    const Rgba darkPoint = PackDarkPoint(paint);
+    const auto corner = [&](Vec2 at) {
+        // Exactly the area's own edges, so that neighbouring quads leave no crack.
+        const Vec2 position{at.X == 0 ? area.Min.X : area.Max.X, at.Y == 0 ? area.Min.Y : area.Max.Y};
+        return DrawList::Vertex{_toScreen.Point(position), TextureCoordinate(picture, part.At(at)), color, darkPoint};
+    };
+    const std::array corners{corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})};
+    Extend(picture.Page, 6);
+    for (const int index : {0, 1, 2, 0, 2, 3}) _list->Vertices.push_back(corners[index]);
+}
+
+void Painter::NineSlice(const Sprite& sprite, const Rect& area, float unitsPerPixel, const Paint& paint) const {
+    const Rect border = sprite.Border();
+
+    // In an area too small for the border, the border shrinks.
+    const Vec2 fit = area.Size() / Max(border.Min + border.Max, {1, 1});
+    const float scale = std::min({unitsPerPixel, fit.X, fit.Y});
+    const std::array edges{area.Min, area.Min + border.Min * scale, area.Max - border.Max * scale, area.Max};
+    const std::array cuts{Vec2{}, border.Min / sprite.Size(), Vec2{1, 1} - border.Max / sprite.Size(), Vec2{1, 1}};
+
+    for (std::size_t y = 0; y < 3; ++y) {
+        for (std::size_t x = 0; x < 3; ++x) {
+            if (edges[x + 1].X <= edges[x].X || edges[y + 1].Y <= edges[y].Y) continue;
+            Quad(sprite.Region(), {{edges[x].X, edges[y].Y}, {edges[x + 1].X, edges[y + 1].Y}}, paint,
+                 {{cuts[x].X, cuts[y].Y}, {cuts[x + 1].X, cuts[y + 1].Y}});
+        }
+    }
+}
+
+void Painter::Tiled(const Sprite& sprite, const Rect& area, float unitsPerPixel, const Paint& paint) const {
+    const Vec2 tile = sprite.Size() * unitsPerPixel;
+    if (tile.X <= 0 || tile.Y <= 0 || !_clip.Overlaps(_toScreen.Bounds(area))) return;
+
+    for (float top = area.Max.Y; top > area.Min.Y; top -= tile.Y) {
+        for (float left = area.Min.X; left < area.Max.X; left += tile.X) {
+            const Rect piece = Rect{{left, top - tile.Y}, {left + tile.X, top}}.Intersection(area);
+            const Vec2 shown = piece.Size() / tile;
+            Quad(sprite.Region(), piece, paint, {{0, 1 - shown.Y}, {shown.X, 1}});
+        }
+    }
+}
+
+void Painter::Triangles(const AtlasRegion& picture, std::span<const MeshVertex> vertices, const Paint& paint) const {
+    const Color light = paint.Light.WithAlpha(paint.Light.A * _alpha);
+    if (vertices.empty() || light.A <= 0) return;
+
+    const Rgba darkPoint = PackDarkPoint(paint);
+    Extend(picture.Page, static_cast<int>(vertices.size()));
+    for (const MeshVertex& vertex : vertices) {
+        _list->Vertices.push_back({_toScreen.Point(vertex.Position), TextureCoordinate(picture, vertex.Uv),
+                                   Pack(vertex.Color * light), darkPoint});
+    }
+}
+
+void Painter::Extend(int page, int vertexCount) const {
+    auto& batches = _list->Batches;
+    if (batches.empty() || batches.back().Page != page || batches.back().Clip != _clip ||
+        batches.back().Masking != _masking) {
+        batches.push_back({page, _clip, _masking, static_cast<int>(_list->Vertices.size()), 0});
+    }
+    batches.back().VertexCount += vertexCount;
+}
+
+}  // namespace tarvelo::engine

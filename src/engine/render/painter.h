@@ -1,0 +1,66 @@
+#pragma once
+
+#include <span>
+
+#include "engine/core/pose.h"
+#include "engine/render/draw_list.h"
+
+namespace tarvelo::engine {
+
+class Sprite;
+struct AtlasRegion;
+
+/// How a picture is coloured: its white becomes `Light` and its black `Dark`.
+struct Paint {
+    Color Light = Color::White();
+    Color Dark = Color::Black();
+    bool IsAdditive = false;
+};
+
+struct MeshVertex {
+    Vec2 Position;
+    Vec2 Uv;  // 0..1 across the picture, y up
+    engine::Color Color{};
+};
+
+/// Adds shapes to a `DrawList`. It is a small value: to draw in another space, through a clip or faded,
+/// make another from it. Shapes outside the clip are dropped.
+class Painter {
+public:
+    /// Draws in screen pixels.
+    explicit Painter(DrawList& list) : _list(&list), _clip{{}, list.ScreenSize} {}
+
+    /// Draws in a space that `toCurrent` maps into this one's.
+    Painter In(const Affine& toCurrent) const;
+
+    /// Draws only inside that rectangle of this one's space (or the upright box around it).
+    Painter ClippedTo(const Rect& area) const;
+    Painter Faded(float alpha) const;
+    Painter Masked(Masking masking) const;
+
+    const Affine& ToScreen() const { return _toScreen; }
+
+    /// `part` selects from the picture in fractions, y up.
+    void Quad(const AtlasRegion& picture, const Rect& area, const Paint& paint,
+              const Rect& part = {{0, 0}, {1, 1}}) const;
+
+    /// Keeps the sprite's border at its size, `unitsPerPixel`, and stretches the rest.
+    void NineSlice(const Sprite& sprite, const Rect& area, float unitsPerPixel, const Paint& paint) const;
+
+    /// Repeats the sprite from the area's top left.
+    void Tiled(const Sprite& sprite, const Rect& area, float unitsPerPixel, const Paint& paint) const;
+
+    /// Three vertices a triangle.
+    void Triangles(const AtlasRegion& picture, std::span<const MeshVertex> vertices, const Paint& paint) const;
+
+private:
+    void Extend(int page, int vertexCount) const;
+
+    DrawList* _list;
+    Affine _toScreen;
+    Rect _clip;
+    float _alpha = 1;
+    Masking _masking = Masking::None;
+};
+
+}  // namespace tarvelo::engine

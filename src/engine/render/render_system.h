@@ -1,0 +1,56 @@
+#pragma once
+
+#include <array>
+#include <compare>
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/roster.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/renderer.h"
+
+namespace tarvelo::engine {
+
+class Camera;
+
+/// Sorts the enabled renderers and has them draw: the world through the main camera, then the overlays.
+class RenderSystem {
+public:
+    Roster<Renderer> Renderers;
+    Roster<Camera> Cameras;
+
+    const DrawList& Draw();
+
+    /// A sorting group has come or gone on that object.
+    void Regroup(const GameObject& object);
+
+private:
+    enum class Pass { World, Overlay, KeptOverlay };
+
+    struct Place {
+        int Layer = 0;
+        int Order = 0;
+        float Nearness = 0;
+        std::uint64_t Age = 0;
+
+        auto operator<=>(const Place&) const = default;
+    };
+
+    struct Entry {
+        Pass When;
+        std::array<Place, Renderer::MaxGroupDepth + 1> Places;  // of its groups, and then its own
+        std::size_t Arrival;
+        Renderer* Target;
+    };
+
+    static void FindGroups(Renderer& renderer);
+    static Place PlaceOf(const Sorted& sorted);
+    void Enlist(Renderer& renderer);
+
+    std::vector<Entry> _entries;
+    DrawList _list;
+};
+
+RenderSystem& Rendering();
+
+}  // namespace tarvelo::engine

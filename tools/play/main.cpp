@@ -1,0 +1,41 @@
+#include <CLI/CLI.hpp>
+#include <fstream>
+#include <iostream>
+
+#include "app/screen_size.h"
+#include "driver/script.h"
+
+int main(int argc, char** argv) {
+    using namespace tarvelo;
+
+    driver::DriverOptions options;
+    std::string size = "1280x720";
+    std::string dataDirectory;
+    std::vector<std::string> contentFolders;
+    std::string scriptFile;
+
+    CLI::App arguments("Plays Tarvelo by script. The commands are listed in docs/architecture.md.");
+    arguments.add_option("--seed", options.Seed, "The seed of the random source")->capture_default_str();
+    arguments.add_option("--size", size, "The size of the screen")->type_name("WxH")->capture_default_str();
+    arguments.add_option("--data-dir", dataDirectory, "Keep saves here instead of throwing them away");
+    arguments.add_option("--content", contentFolders, "Look here for content first")
+        ->allow_extra_args(false)
+        ->check(CLI::ExistingDirectory);
+    arguments.add_option("script", scriptFile, "A command a line; standard input by default")->check(CLI::ExistingFile);
+    CLI11_PARSE(arguments, argc, argv);
+
+    try {
+        options.ScreenSize = app::ParseScreenSize(size);
+        options.DataDirectory = dataDirectory;
+        options.ExtraContent.assign(contentFolders.begin(), contentFolders.end());
+        options.ExtraContent.push_back(driver::FixtureFolder());
+
+        driver::Driver player(options);
+        player.Boot();
+        std::ifstream file(scriptFile);
+        return driver::PlayScript(player, scriptFile.empty() ? std::cin : file, std::cout, std::cerr) ? 0 : 1;
+    } catch (const std::exception& failure) {
+        std::cerr << "tarvelo-play: " << failure.what() << '\n';
+        return 1;
+    }
+}
