@@ -1,13 +1,19 @@
 #include "engine/components.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/camera/virtual_camera.h"
 #include "engine/content/component_registry.h"
+#include "engine/content/object_pool.h"
+#include "engine/particles/line_renderer.h"
+#include "engine/particles/particle_system.h"
+#include "engine/particles/trail_renderer.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 
 namespace tarvelo::engine {
 
 void RegisterEngineComponents(ComponentRegistry& registry) {
+    registry.Add<LineRenderer, ParticleSystem, Pooled, TrailRenderer, VirtualCamera>();
     registry.Add<AudioSource, Camera, SortingGroup, SpriteRenderer>();
 }
 

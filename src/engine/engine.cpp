@@ -2,9 +2,11 @@
 
 #include "engine/animation/tweener.h"
 #include "engine/audio/mixer.h"
+#include "engine/camera/camera_director.h"
 #include "engine/components.h"
 #include "engine/content/component_registry.h"
 #include "engine/content/content_library.h"
+#include "engine/content/object_pool.h"
 #include "engine/content/scene_manager.h"
 #include "engine/core/application.h"
 #include "engine/core/random.h"
@@ -39,6 +41,7 @@ struct EngineSystems {
 
     Clock Time;
     RandomSource Random{Options.Seed};
+    RandomSource CosmeticRandom{~Options.Seed};
     Application App{Platform, Options.DataDirectory};
     InputState Input;
     ComponentRegistry Components;
@@ -47,6 +50,8 @@ struct EngineSystems {
     Atlas Textures;
     SpriteLibrary Sprites;
     RenderSystem Rendering;
+    CameraDirector Director;
+    PoolStore Pools;
     Mixer Audio;
     SceneManager Scenes;
     World Objects;
@@ -69,6 +74,9 @@ ContentLibrary& Content() { return Systems().Content; }
 InputState& Input() { return Systems().Input; }
 World& Objects() { return Systems().Objects; }
 RandomSource& Random() { return Systems().Random; }
+RandomSource& CosmeticRandom() { return Systems().CosmeticRandom; }
+CameraDirector& Director() { return Systems().Director; }
+PoolStore& Pools() { return Systems().Pools; }
 Scheduler& Routines() { return Systems().Routines; }
 SceneManager& Scenes() { return Systems().Scenes; }
 DisplayInfo& Display() { return Systems().Display; }
@@ -115,6 +123,7 @@ void Engine::RunGame() {
     Routines().RunDueCalls();
     AllTweens().Update();
     Objects().Update(Hook::LateUpdate);
+    Director().Update();
 }
 
 void Engine::RunOverlay() { Objects().Update(Hook::Update, App()._overlay.Get()); }

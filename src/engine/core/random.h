@@ -48,4 +48,7 @@ private:
 /// The source for the rules of the game.
 RandomSource& Random();
 
+/// The source for what is only looked at, so that tuning an effect changes no outcome.
+RandomSource& CosmeticRandom();
+
 }  // namespace tarvelo::engine

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/core/roster.h"
+
+namespace tarvelo::engine {
+
+class VirtualCamera;
+
+/// Moves the enabled virtual cameras once everything else has moved, and gives the main camera the shot of the one
+/// with the highest priority; among equals, of the one enabled last.
+class CameraDirector {
+public:
+    Roster<VirtualCamera> Cameras;
+
+    void Update();
+};
+
+CameraDirector& Director();
+
+}  // namespace tarvelo::engine

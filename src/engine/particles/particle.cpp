@@ -1,0 +1,66 @@
+#include "engine/particles/particle.h"
+
+#include "engine/core/random.h"
+#include "engine/render/painter.h"
+
+namespace tarvelo::engine {
+namespace {
+
+constexpr float EarthGravity = 9.81F;
+
+float DrawFrom(Vec2 range) { return CosmeticRandom().Range(range.X, range.Y); }
+float DrawAround(float width) { return CosmeticRandom().Range(-width / 2, width / 2); }
+
+}  // namespace
+
+Particle::Particle(const ParticleSettings& settings, const Pose& emitter)
+    : _sprite(CosmeticRandom().Pick(settings.Sprites)),
+      _color(settings.Colors.empty() ? Color::White() : CosmeticRandom().Pick(settings.Colors)),
+      _scale(std::abs(emitter.Scale.X)),
+      _size(DrawFrom(settings.Size) * _scale),
+      _angle(DrawFrom(settings.Angle)),
+      _spin(DrawFrom(settings.Spin)),
+      _flutterPhase(CosmeticRandom().Value()),
+      _lifetime(DrawFrom(settings.Lifetime)) {
+    const Affine axes = settings.IgnoresTurn ? Affine::Scaling(Abs(emitter.Scale), emitter.Position) : emitter.Matrix();
+    const Vec2 inBox{DrawAround(settings.Box.X), DrawAround(settings.Box.Y)};
+    const Vec2 heading = Vec2::FromAngle(settings.Direction + DrawAround(settings.Spread));
+
+    _position = axes.Point(inBox + CosmeticRandom().InsideUnitCircle() * settings.Radius);
+    _velocity = axes.Direction(heading * DrawFrom(settings.Speed));
+    if (CosmeticRandom().Chance(0.5F)) _spin = -_spin;
+    if (settings.Facing == ParticleFacing::Emitter) _angle += axes.AxisX.Angle();
+}
+
+std::optional<ParticleHit> Particle::Advance(const ParticleSettings& settings, float seconds) {
+    _age += seconds;
+    _angle += _spin * seconds;
+    _velocity.Y -= EarthGravity * settings.Gravity * _scale * seconds;
+    _velocity /= 1 + settings.Drag * seconds;
+
+    const Vec2 step = _velocity * seconds;
+    if (settings.Collision.Layers != LayerMask{} && !settings.IsLocal) return MoveColliding(settings.Collision, step);
+    _position += step;
+    return std::nullopt;
+}
+
+std::optional<ParticleHit> Particle::MoveColliding(const ParticleCollision& /*collision*/, Vec2 step) {
+    _position += step;
+    return std::nullopt;
+}
+
+void Particle::Draw(const ParticleSettings& settings, const Painter& painter, Paint paint) const {
+    const float life = _age / _lifetime;
+    paint.Light = paint.Light * _color * settings.ColorOverLife.Evaluate(life);
+    paint.Light.A *= settings.AlphaOverLife.Evaluate(life);
+
+    const Rect area = _sprite.Bounds();
+    const float width = _size * settings.SizeOverLife.Evaluate(life);
+    Vec2 scale = Vec2{width + _velocity.Length() * settings.Stretch, width} / area.Size().X;
+    if (settings.Flutter > 0) scale.Y *= std::cos(2 * Pi * (_flutterPhase + _age * settings.Flutter));
+
+    const float angle = settings.Facing == ParticleFacing::Velocity ? _angle + _velocity.Angle() : _angle;
+    painter.In(Pose::From(_position, angle, scale).Matrix()).Quad(_sprite.Region(), area, paint);
+}
+
+}  // namespace tarvelo::engine
