@@ -13,7 +13,7 @@ Component* FindByKey(const GameObject& object, const std::string& key) {
     for (int i = 0; i < object.ComponentCount(); ++i) {
         Component& component = object.ComponentAt(i);
         const std::string& name = component.Class().Name;
-        if (key == (component.Label().empty() ? name : name + "." + component.Label())) return &component;
+        if (key == (component.Alias().empty() ? name : name + "." + component.Alias())) return &component;
     }
     return nullptr;
 }
@@ -104,7 +104,7 @@ void ObjectBuilder::ApplyComponent(const Value& description, GameObject& object)
     if (componentClass == nullptr) description.Fail(fmt::format("unknown component \"{}\"", key.substr(0, dot)));
 
     Component& component = object.Attach(*componentClass);
-    if (dot != std::string::npos) component._label = key.substr(dot + 1);
+    if (dot != std::string::npos) component._alias = key.substr(dot + 1);
     _unread.push_back({component, {description}});
 }
 

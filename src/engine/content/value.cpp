@@ -99,7 +99,7 @@ Component& Value::FindComponent(const std::type_info& wanted, bool (*matches)(Co
 
     for (int i = 0; i < object.ComponentCount(); ++i) {
         Component& component = object.ComponentAt(i);
-        const bool isSelected = selector.empty() || selector == component.Class().Name || selector == component.Label();
+        const bool isSelected = selector.empty() || selector == component.Class().Name || selector == component.Alias();
         if (isSelected && matches(component)) return component;
     }
     Fail(fmt::format("\"{}\" has no {}", text, ClassName(wanted)));

@@ -95,7 +95,7 @@ public:
     const ComponentClass& Class() const { return *_class; }
 
     /// Tells apart components of one class on an object while content is read: "feet" for `BoxCollider.feet`.
-    const std::string& Label() const { return _label; }
+    const std::string& Alias() const { return _alias; }
 
     /// A disabled component gets no updates, and can still be called.
     bool IsEnabled() const { return _isEnabled; }
@@ -131,7 +131,7 @@ private:
 
     GameObject* _object = nullptr;
     const ComponentClass* _class = nullptr;
-    std::string _label;
+    std::string _alias;
     std::array<RosterSeat, 3> _updateSeats;  // by `Hook`
     bool _isEnabled = true;
     bool _isCreated = false;
