@@ -17,6 +17,7 @@
 #include "engine/render/display.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sprite_library.h"
+#include "engine/storage/preferences.h"
 
 namespace tarvelo::engine {
 
@@ -43,6 +44,7 @@ struct EngineSystems {
     RandomSource Random{Options.Seed};
     RandomSource CosmeticRandom{~Options.Seed};
     Application App{Platform, Options.DataDirectory};
+    PreferenceStore Preferences{Options.DataDirectory / "preferences.json"};
     InputState Input;
     ComponentRegistry Components;
     ContentLibrary Content{Options.ContentFolders, Components};
@@ -73,6 +75,7 @@ Mixer& Audio() { return Systems().Audio; }
 ContentLibrary& Content() { return Systems().Content; }
 InputState& Input() { return Systems().Input; }
 World& Objects() { return Systems().Objects; }
+PreferenceStore& Preferences() { return Systems().Preferences; }
 RandomSource& Random() { return Systems().Random; }
 RandomSource& CosmeticRandom() { return Systems().CosmeticRandom; }
 CameraDirector& Director() { return Systems().Director; }

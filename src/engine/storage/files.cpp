@@ -1,0 +1,46 @@
+#include "engine/storage/files.h"
+
+#include <fstream>
+#include <stdexcept>
+
+namespace tarvelo::engine {
+namespace {
+
+constexpr std::uintmax_t MaxFileSize = 16 << 20;
+
+std::filesystem::path WithSuffix(std::filesystem::path file, std::string_view suffix) { return file += suffix; }
+
+}  // namespace
+
+std::string ReadFile(const std::filesystem::path& file) {
+    const std::uintmax_t size = std::filesystem::file_size(file);
+    if (size > MaxFileSize) throw std::runtime_error(file.string() + " is too large");
+
+    std::string bytes(size, '\0');
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream.read(bytes.data(), std::ssize(bytes))) throw std::runtime_error("cannot read " + file.string());
+    return bytes;
+}
+
+void ReplaceFile(const std::filesystem::path& file, std::string_view bytes) {
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+
+    const std::filesystem::path temporary = WithSuffix(file, ".tmp");
+    std::ofstream stream(temporary, std::ios::binary);
+    stream.write(bytes.data(), std::ssize(bytes));
+    stream.close();
+
+    std::error_code failure;
+    if (stream) std::filesystem::rename(temporary, file, failure);
+    if (!stream || failure) {
+        std::filesystem::remove(temporary, failure);
+        throw std::runtime_error("cannot write " + file.string());
+    }
+}
+
+void SetAsideUnreadable(const std::filesystem::path& file) {
+    std::error_code ignored;
+    std::filesystem::rename(file, WithSuffix(file, ".unreadable"), ignored);
+}
+
+}  // namespace tarvelo::engine

@@ -1,0 +1,53 @@
+#pragma once
+
+namespace tarvelo::shell {
+
+/// A library item that can be locked until another part of the game has been played. The values are saved.
+enum class LinkLockType {
+    Unlocked,
+    Zombie,
+    Military,
+    ZombieSanta,
+    Policeman,
+    Knight,
+    Robot,
+    Sandbox,
+    SpaceFight,
+    Box,
+    WoodStick,
+    MetalStick,
+    Axe,
+    Chainsaw,
+    Shotgun,
+    Snipergun,
+    Car2,
+    Tank,
+    ROZov,
+    Backpack,
+    ToiletMan1,
+    ToiletMan2,
+    ToiletMilitary,
+    ToiletPolice,
+    ToiletQuorl,
+    ToiletFire,
+    Grenade,
+    Mine,
+    Dinamyte,
+    TitanCameraMan,
+    SpeakerWoman,
+    ZorpToiletMan,
+    TVWoman,
+    SpeakerMan,
+    Molotov,
+    C4,
+    Barrel,
+    Turret,
+    Bike,
+    ElectricChair,
+    HydraulicPress,
+    Flamethrower,
+    Katana,
+    Hammer,
+};
+
+}  // namespace tarvelo::shell

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "engine/storage/records.h"
+
+namespace tarvelo::shell {
+
+/// Writes records to enciphered files and reads them back. A failure is logged, never thrown.
+class SaveLoadSerializer {
+public:
+    /// Throws for a key or an IV of the wrong length, with which every file would seem damaged.
+    SaveLoadSerializer(std::string encryptKey, std::string encryptIV);
+
+    template <class Record>
+    void Save(Record& data, const std::filesystem::path& filePath) const {
+        Write(engine::RecordMembers::Of(data), filePath);
+    }
+
+    /// Empty on any failure.
+    template <class Record>
+    std::optional<Record> Load(const std::filesystem::path& filePath) const {
+        Record data;
+        if (!Read(engine::RecordMembers::Of(data), filePath)) return std::nullopt;
+        return data;
+    }
+
+private:
+    void Write(const engine::RecordMembers& root, const std::filesystem::path& filePath) const;
+    bool Read(const engine::RecordMembers& root, const std::filesystem::path& filePath) const;
+
+    std::string _encryptKey;
+    std::string _encryptIV;
+};
+
+}  // namespace tarvelo::shell
