@@ -1,5 +1,7 @@
 #include "engine/components.h"
 
+#include "engine/ai/behaviour_tree.h"
+#include "engine/ai/standard_tasks.h"
 #include "engine/audio/audio_source.h"
 #include "engine/camera/virtual_camera.h"
 #include "engine/content/component_registry.h"
@@ -13,7 +15,8 @@
 namespace tarvelo::engine {
 
 void RegisterEngineComponents(ComponentRegistry& registry) {
-    registry.Add<LineRenderer, ParticleSystem, Pooled, TrailRenderer, VirtualCamera>();
+    registry.AddTasks<Parallel, Repeater, Selector, Sequence, WaitTask>();
+    registry.Add<BehaviourTree, LineRenderer, ParticleSystem, Pooled, TrailRenderer, VirtualCamera>();
     registry.Add<AudioSource, Camera, SortingGroup, SpriteRenderer>();
 }
 

@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/ai/behaviour_tree.h"
 #include "engine/animation/tweener.h"
 #include "engine/audio/mixer.h"
 #include "engine/camera/camera_director.h"
@@ -54,6 +55,7 @@ struct EngineSystems {
     RenderSystem Rendering;
     CameraDirector Director;
     PoolStore Pools;
+    Roster<BehaviourTree> BehaviourTrees;
     Mixer Audio;
     SceneManager Scenes;
     World Objects;
@@ -80,6 +82,8 @@ RandomSource& Random() { return Systems().Random; }
 RandomSource& CosmeticRandom() { return Systems().CosmeticRandom; }
 CameraDirector& Director() { return Systems().Director; }
 PoolStore& Pools() { return Systems().Pools; }
+Roster<BehaviourTree>& BehaviourTrees() { return Systems().BehaviourTrees; }
+ComponentRegistry& Registry() { return Systems().Components; }
 Scheduler& Routines() { return Systems().Routines; }
 SceneManager& Scenes() { return Systems().Scenes; }
 DisplayInfo& Display() { return Systems().Display; }
@@ -122,6 +126,7 @@ void Engine::RunGame() {
         Routines().Resume(Wait::Phase::FixedStep);
     }
     Objects().Update(Hook::Update);
+    BehaviourTree::TickAll();
     Routines().Resume(Wait::Phase::Frame);
     Routines().RunDueCalls();
     AllTweens().Update();
