@@ -2,6 +2,9 @@
 
 #include "engine/ai/behaviour_tree.h"
 #include "engine/ai/standard_tasks.h"
+#include "engine/animation/skeleton/constraints.h"
+#include "engine/animation/skeleton/skeleton.h"
+#include "engine/animation/skeleton/state_animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/camera/virtual_camera.h"
 #include "engine/content/component_registry.h"
@@ -16,6 +19,7 @@ namespace tarvelo::engine {
 
 void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.AddTasks<Parallel, Repeater, Selector, Sequence, WaitTask>();
+    registry.Add<AimConstraint, Animator, Skeleton, StateAnimator, TwoBoneIk>();
     registry.Add<BehaviourTree, LineRenderer, ParticleSystem, Pooled, TrailRenderer, VirtualCamera>();
     registry.Add<AudioSource, Camera, SortingGroup, SpriteRenderer>();
 }

@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include "engine/ai/behaviour_tree.h"
+#include "engine/animation/skeleton/animation_system.h"
 #include "engine/animation/tweener.h"
 #include "engine/audio/mixer.h"
 #include "engine/camera/camera_director.h"
@@ -56,6 +57,7 @@ struct EngineSystems {
     CameraDirector Director;
     PoolStore Pools;
     Roster<BehaviourTree> BehaviourTrees;
+    AnimationSystem Animations;
     Mixer Audio;
     SceneManager Scenes;
     World Objects;
@@ -72,6 +74,7 @@ EngineSystems& Systems() {
 
 }  // namespace
 
+AnimationSystem& Animations() { return Systems().Animations; }
 Application& App() { return Systems().App; }
 Mixer& Audio() { return Systems().Audio; }
 ContentLibrary& Content() { return Systems().Content; }
@@ -130,6 +133,7 @@ void Engine::RunGame() {
     Routines().Resume(Wait::Phase::Frame);
     Routines().RunDueCalls();
     AllTweens().Update();
+    Animations().Update();
     Objects().Update(Hook::LateUpdate);
     Director().Update();
 }

@@ -1,0 +1,85 @@
+#include "engine/animation/skeleton/constraints.h"
+#include "engine/animation/skeleton/state_animator.h"
+#include "engine/render/sprite_renderer.h"
+#include "support/engine_test.h"
+
+namespace tarvelo::engine {
+namespace {
+
+class SkeletonTest : public EngineTest {
+protected:
+    Ref<GameObject> arm = Make("from: fixtures/arm");
+    Ref<StateAnimator> animator = arm->GetComponent<StateAnimator>();
+    Ref<GameObject> upper = animator->FindBone("Upper");
+    Ref<GameObject> lower = animator->FindBone("Lower");
+    Ref<GameObject> hand = animator->FindBone("Hand");
+};
+
+TEST_F(SkeletonTest, FadesBetweenClipsAndLeavesOtherChannelsToCode) {
+    animator->Play("raised", {.Fade = 0});
+    upper->SetLocalScale({2, 2});
+    player.RunFrames(1);
+    animator->Play("bent");
+    player.Wait(0.25);
+    EXPECT_NEAR(upper->LocalAngle(), 40, 0.1);
+    EXPECT_NEAR(lower->LocalAngle(), 30, 0.1);
+
+    player.Wait(0.3);
+    EXPECT_EQ(upper->LocalAngle(), 0);
+    EXPECT_EQ(upper->LocalScale(), (Vec2{2, 2}));
+
+    animator->Play("raised", {.Track = 1, .Fade = 0});
+    player.RunFrames(1);
+    EXPECT_EQ(upper->LocalAngle(), 80);
+    EXPECT_EQ(lower->LocalAngle(), 60);
+}
+
+TEST_F(SkeletonTest, BlendsOnAPlane) {
+    animator->Play("mixed", {.Fade = 0});
+    for (const auto& [place, angles] :
+         {std::pair<Vec2, Vec2>{{0, 0}, {0, 0}}, {{0.5F, 0}, {40, 0}}, {{0, 5}, {0, 60}}}) {
+        animator->SetBlend(place);
+        player.RunFrames(1);
+        EXPECT_TRUE(IsNear({upper->LocalAngle(), lower->LocalAngle()}, angles, 12));
+    }
+}
+
+TEST_F(SkeletonTest, ALoopCompletesOnEachPassAndAReplacedEntryNever) {
+    int completions = 0;
+    animator->Play("raised")->Completed.Subscribe(arm.Get(), [&] { ++completions; });
+    player.Wait(2.9);
+    animator->Play("bent");
+    player.Wait(2);
+    EXPECT_EQ(completions, 2);
+}
+
+TEST_F(SkeletonTest, ATriggerPlaysAStateOnceAndItsPictureGoesBack) {
+    std::string states;
+    animator->StateEntered.Subscribe(arm.Get(), [&](const std::string& state) { states += state + " "; });
+    animator->SetTrigger("greet");
+    player.Wait(0.2);
+    EXPECT_EQ(hand->GetComponent<SpriteRenderer>()->Sprite().Name(), "gem");
+    player.Wait(2);
+    EXPECT_EQ(states, "rest wave rest ");
+    EXPECT_EQ(hand->GetComponent<SpriteRenderer>()->Sprite().Name(), "coin");
+}
+
+TEST_F(SkeletonTest, ALimbReachesItsTargetAlsoInAMirror) {
+    const auto ik = arm->GetComponent<TwoBoneIk>();
+    ik->SetWeight(1);
+    for (const float facing : {1.0F, -1.0F}) {
+        arm->SetLocalScale({facing, 1});
+        player.RunFrames(1);
+        EXPECT_TRUE(IsNear(hand->Position(), {1.2F * facing, 0.4F}));
+        EXPECT_GT(DeltaAngle(0, lower->LocalAngle()), 0);
+    }
+
+    ik->SetWeight(0.5F);
+    player.RunFrames(1);
+    const Vec2 halfWay = hand->Position();
+    player.Wait(1);
+    EXPECT_TRUE(IsNear(hand->Position(), halfWay));
+}
+
+}  // namespace
+}  // namespace tarvelo::engine
