@@ -5,6 +5,7 @@
 #include "engine/animation/tweener.h"
 #include "engine/audio/mixer.h"
 #include "engine/camera/camera_director.h"
+#include "engine/carving/carvable_sprite.h"
 #include "engine/components.h"
 #include "engine/content/component_registry.h"
 #include "engine/content/content_library.h"
@@ -54,6 +55,7 @@ struct EngineSystems {
     Atlas Textures;
     SpriteLibrary Sprites;
     RenderSystem Rendering;
+    Roster<CarvableSprite> Carvables;
     CameraDirector Director;
     PoolStore Pools;
     Roster<BehaviourTree> BehaviourTrees;
@@ -91,6 +93,7 @@ Scheduler& Routines() { return Systems().Routines; }
 SceneManager& Scenes() { return Systems().Scenes; }
 DisplayInfo& Display() { return Systems().Display; }
 RenderSystem& Rendering() { return Systems().Rendering; }
+Roster<CarvableSprite>& Carvables() { return Systems().Carvables; }
 SpriteLibrary& Sprites() { return Systems().Sprites; }
 Atlas& Textures() { return Systems().Textures; }
 Clock& Time() { return Systems().Time; }

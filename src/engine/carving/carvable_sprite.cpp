@@ -1,0 +1,136 @@
+#include "engine/carving/carvable_sprite.h"
+
+#include <algorithm>
+
+#include "engine/carving/affine_inverse.h"
+#include "engine/carving/carving.h"
+#include "engine/content/fields.h"
+#include "engine/content/template.h"
+#include "engine/physics/collider.h"
+#include "engine/render/painter.h"
+
+namespace tarvelo::engine {
+
+namespace {
+
+constexpr int MaxCoarseness = 4;
+
+// Outlines are convex and the pieces are not, so at full size neighbours would start deep inside each other.
+constexpr float OutlineScale = 0.9F;
+
+bool IsSolid(Ref<Collider> collider) { return collider->IsEnabled() && !collider->IsTrigger(); }
+
+}  // namespace
+
+CarvableSprite::CarvableSprite() = default;
+CarvableSprite::~CarvableSprite() = default;
+
+void CarvableSprite::Describe(Fields& fields) {
+    SpriteRenderer::Describe(fields);
+    fields.Optional("coarseness", _coarseness);
+    fields.Optional("markScale", _markScale);
+}
+
+void CarvableSprite::OnEnable() {
+    SpriteRenderer::OnEnable();
+    Carvables().Join(*this, _carvableSeat);
+}
+
+void CarvableSprite::OnDisable() {
+    SpriteRenderer::OnDisable();
+    Carvables().Leave(_carvableSeat);
+}
+
+float CarvableSprite::AlphaRatio() const { return IsCarved() ? _carving->AlphaRatio() : 1; }
+
+int CarvableSprite::CellSize() const { return 1 << std::clamp(_coarseness, 0, MaxCoarseness); }
+
+Vec2 CarvableSprite::Centre() const { return PictureToWorld().Point(PictureArea().Centre()); }
+
+const Carving& CarvableSprite::OwnPixels() {
+    if (!IsCarved()) Adopt(Carving(Sprite().Pixels()));
+    return *_carving;
+}
+
+void CarvableSprite::Take(StampMark mark) {
+    const Affine toWorld = PictureToWorld();
+    const Affine markToWorld = Pose::From(mark.Position, mark.Angle, mark.Size).Matrix();
+    if (!Sprite() || !IsInvertible(toWorld) || !IsInvertible(markToWorld)) return;
+    if (!(Inverse(toWorld) * markToWorld).Bounds(Rect::Around({}, {1, 1})).Overlaps(PictureArea())) return;
+
+    OwnPixels();
+    mark.Size *= _markScale;
+    _changed = Union(_changed, _carving->Press(mark, toWorld * TexelsToPicture()));
+    Modified();
+}
+
+std::vector<Ref<CarvableSprite>> CarvableSprite::BreakInto(std::vector<Carving> pieces) {
+    std::vector<Ref<CarvableSprite>> copies;
+    if (pieces.empty()) return copies;
+    for (std::size_t i = 1; i < pieces.size(); ++i) {
+        const Ref<CarvableSprite> copy = Instantiate(Object(), Object().Parent())->GetComponent<CarvableSprite>();
+        copy->Adopt(std::move(pieces[i]));
+        copy->FitCollider();
+        copies.push_back(copy);
+    }
+    Adopt(std::move(pieces.front()));
+    if (HasSolidCollider()) FitCollider();
+    for (const Ref<CarvableSprite>& copy : copies) Split(*copy);
+    return copies;
+}
+
+void CarvableSprite::DrawPicture(const Painter& painter, const Paint& paint) {
+    if (!IsCarved()) return SpriteRenderer::DrawPicture(painter, paint);
+    const Pixmap& pixels = _carving->Pixels();
+    if (!_region) {
+        _region = Textures().Allocate(pixels.Width, pixels.Height);
+        _changed = {0, 0, pixels.Width, pixels.Height};
+    }
+    Textures().Write(_region, pixels, std::exchange(_changed, {}));
+    painter.Quad(_region, PictureArea(), paint);
+}
+
+void CarvableSprite::Adopt(Carving carving) {
+    ReleaseRegion();
+    _carving = std::make_unique<Carving>(std::move(carving));
+    _carvedSprite = Sprite();
+}
+
+void CarvableSprite::ReleaseRegion() { Textures().Free(std::exchange(_region, {})); }
+
+bool CarvableSprite::HasSolidCollider() const {
+    return std::ranges::any_of(Object().GetComponents<Collider>(), IsSolid);
+}
+
+void CarvableSprite::FitCollider() {
+    const Affine toObject = Affine::Scaling(FlipScale()) * TexelsToPicture();
+    const Vec2 centre = PictureArea().Centre() * FlipScale();
+    std::vector<Vec2> outline = _carving->Outline(CellSize());
+    for (Vec2& corner : outline) corner = Lerp(centre, toObject.Point(corner), OutlineScale);
+
+    // The old ones are only switched off, since others may hold on to them.
+    for (const Ref<Collider>& collider : Object().GetComponents<Collider>()) {
+        if (IsSolid(collider)) collider->SetEnabled(false);
+    }
+    if (outline.empty()) return;
+    Object().AddComponent<PolygonCollider>([&](PolygonCollider& collider) { collider.SetPoints(std::move(outline)); });
+}
+
+Affine CarvableSprite::TexelsToPicture() const {
+    const Rect bounds = LocalBounds();
+    const Pixmap& whole = _carving->Whole();
+    const Vec2 texels{static_cast<float>(whole.Width), -static_cast<float>(whole.Height)};
+    return Affine::Scaling(bounds.Size() / texels, {bounds.Min.X, bounds.Max.Y});
+}
+
+Rect CarvableSprite::PictureArea() const {
+    if (!IsCarved()) return LocalBounds();
+    const PixelRect window = _carving->Window();
+    const Vec2 corner{static_cast<float>(window.X), static_cast<float>(window.Y)};
+    const Vec2 size{static_cast<float>(window.Width), static_cast<float>(window.Height)};
+    return TexelsToPicture().Bounds({corner, corner + size});
+}
+
+Affine CarvableSprite::PictureToWorld() const { return Object().WorldPose().Matrix() * Affine::Scaling(FlipScale()); }
+
+}  // namespace tarvelo::engine

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/core/component.h"
+
+namespace tarvelo::sandbox {
+
+/// Removes an effect that has been left in the scene, after `timeToDestroy` seconds of game time.
+class DestroyParticleObject : public engine::Component {
+public:
+    void Describe(engine::Fields& fields) override;
+
+private:
+    void OnStart() override;
+
+    float _timeToDestroy = 0;
+};
+
+}  // namespace tarvelo::sandbox

@@ -1,0 +1,75 @@
+#include "sandbox/characters/gore/destruction_part_generator.h"
+
+#include "engine/carving/carvable_sprite.h"
+#include "engine/carving/splitter.h"
+#include "engine/content/fields.h"
+#include "engine/core/random.h"
+#include "engine/physics/rigid_body.h"
+#include "sandbox/characters/gore/character_destruction_part.h"
+
+namespace tarvelo::sandbox {
+
+using namespace engine;
+
+namespace {
+
+constexpr float MinDamageValue = 0.95F;  // a layer with no more than this left is hurt
+constexpr float Force = 5;               // the scraps' top speed
+constexpr float ScrapMass = 0.1F;
+
+bool IsHurt(const CarvableSprite& layer) { return layer.AlphaRatio() <= MinDamageValue; }
+
+}  // namespace
+
+void DestructionPartGenerator::Describe(Fields& fields) {
+    fields.Required("destructibleSkin", _destructibleSkin);
+    fields.Required("destructibleMeat", _destructibleMeat);
+    fields.Required("bone", _bone);
+    fields.Required("layer", _layer);
+    fields.Optional("destroyDelay", _destroyDelay);
+    fields.Optional("destroyDuration", _destroyDuration);
+}
+
+void DestructionPartGenerator::Construct() {
+    for (const Ref<CarvableSprite>& layer : {_destructibleSkin, _destructibleMeat}) {
+        layer->Modified.Subscribe(this, &DestructionPartGenerator::OnDamaged);
+        layer->Split.Subscribe(this, &DestructionPartGenerator::OnSplit);
+    }
+    _destructibleMeat->Object().SetActive(false);
+    _bone->SetActive(false);
+}
+
+void DestructionPartGenerator::OnDamaged() {
+    if (IsHurt(*_destructibleSkin) && !std::exchange(_damagedSkin, true)) _destructibleMeat->Object().SetActive(true);
+    if (IsHurt(*_destructibleMeat) && !std::exchange(_damagedMeat, true)) _bone->SetActive(true);
+}
+
+void DestructionPartGenerator::EnableAll() {
+    _destructibleMeat->Object().SetActive(true);
+    _bone->SetActive(true);
+}
+
+void DestructionPartGenerator::DisableAll() {
+    // Nothing is left to uncover, however carved the layers were.
+    _damagedSkin = true;
+    _damagedMeat = true;
+    _destructibleSkin->Object().SetActive(false);
+    _destructibleMeat->Object().SetActive(false);
+    _bone->SetActive(false);
+}
+
+void DestructionPartGenerator::OnSplit(CarvableSprite& piece) const {
+    GameObject& scrap = piece.Object();
+    scrap.SetLayer(_layer);
+    scrap.SetParent(nullptr);
+    // It may have come off in the middle of a flash.
+    piece.SetTint(Color::White());
+
+    const Ref<RigidBody> body = scrap.AddComponent<RigidBody>();
+    body->SetMass(ScrapMass);
+    body->SetVelocity(Random().InsideUnitCircle() * Force);
+    DestroyComponent(scrap.GetComponent<Splitter>());
+    scrap.AddComponent<CharacterDestructionPart>()->AutoDestroy(_destroyDelay, _destroyDuration);
+}
+
+}  // namespace tarvelo::sandbox

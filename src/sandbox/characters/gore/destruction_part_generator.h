@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/core/component.h"
+
+namespace tarvelo::engine {
+class CarvableSprite;
+}
+
+namespace tarvelo::sandbox {
+
+/// The three layers of a body. Meat shows once the skin is hurt, and bone once the meat is;
+/// scraps that are cut loose from either fly off and fade.
+class DestructionPartGenerator : public engine::Component {
+public:
+    void Describe(engine::Fields& fields) override;
+    void Construct();
+
+    /// Uncovers whichever layers should show by now.
+    void OnDamaged();
+
+    void EnableAll();
+    void DisableAll();
+
+private:
+    void OnSplit(engine::CarvableSprite& piece) const;
+
+    engine::Ref<engine::CarvableSprite> _destructibleSkin;
+    engine::Ref<engine::CarvableSprite> _destructibleMeat;
+    engine::Ref<engine::GameObject> _bone;
+
+    int _layer = 0;  // of the scraps
+    float _destroyDelay = 3;
+    float _destroyDuration = 1;
+
+    bool _damagedSkin = false;
+    bool _damagedMeat = false;
+};
+
+}  // namespace tarvelo::sandbox

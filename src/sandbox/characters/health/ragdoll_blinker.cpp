@@ -1,0 +1,44 @@
+#include "sandbox/characters/health/ragdoll_blinker.h"
+
+#include "engine/content/fields.h"
+#include "engine/render/sprite_renderer.h"
+
+namespace tarvelo::sandbox {
+
+using namespace engine;
+
+namespace {
+
+constexpr float Duration = 0.1F;
+constexpr float Cooldown = 0.3F;
+
+}  // namespace
+
+void RagdollBlinker::Describe(Fields& fields) {
+    fields.Required("sprites", _sprites);
+    fields.Optional("damageColor", _damageColor);
+    fields.Optional("default", _default);
+}
+
+void RagdollBlinker::Blink() { StartFlash(_default); }
+
+void RagdollBlinker::BlinkNoColorChange() { StartFlash(_sprites.at(0)->Color()); }
+
+void RagdollBlinker::StartFlash(Color after) {
+    if (!_current) _current = StartCoroutine(Flash(after));
+}
+
+Routine RagdollBlinker::Flash(Color after) {
+    Tint(_damageColor);
+    co_await RealSeconds(Duration);
+    Tint(after);
+    co_await RealSeconds(Cooldown);
+}
+
+void RagdollBlinker::Tint(Color color) const {
+    for (const Ref<SpriteRenderer>& sprite : _sprites) {
+        if (sprite) sprite->SetTint(color);
+    }
+}
+
+}  // namespace tarvelo::sandbox
