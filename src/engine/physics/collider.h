@@ -62,6 +62,8 @@ private:
     void OnMoved() override;
     void OnHierarchyChanged() override;
 
+    bool IsInWorld() const;
+
     Vec2 _offset;
     bool _isTrigger = false;
     float _friction = 0.4F;

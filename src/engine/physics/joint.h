@@ -61,6 +61,7 @@ private:
     void OnDisable() override;
     void OnHierarchyChanged() override { Rebuild(); }
 
+    void Retarget();
     void TakeRestPose();
 
     Ref<RigidBody> _connectedBody;

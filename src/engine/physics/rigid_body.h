@@ -22,6 +22,7 @@ struct BodyConstraints {
     bool FreezeRotation = false;
 
     void Describe(Fields& fields);
+    bool operator==(const BodyConstraints&) const = default;
 };
 
 /// Puts its object, with the colliders on and under it, into the simulation. The body and the transform follow each
@@ -87,7 +88,11 @@ private:
     void OnDestroy() override;
     void OnMoved() override;
 
-    void ApplySettings();
+    /// True if the setting had another value.
+    template <class T>
+    bool Change(T& setting, T value);
+
+    void Stop();
     void ReattachParts();
     bool FeelsForces() const { return _sim != nullptr && _type == BodyType::Dynamic; }
 

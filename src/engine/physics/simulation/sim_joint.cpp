@@ -1,0 +1,180 @@
+#include "engine/physics/simulation/sim_joint.h"
+
+#include "engine/physics/simulation/safe_numbers.h"
+#include "engine/physics/simulation/sim_body.h"
+#include "engine/physics/simulation/sim_collider.h"
+#include "engine/physics/simulation/simulation.h"
+
+namespace tarvelo::engine {
+namespace {
+
+constexpr float MaxLever = 100;  // from a body's origin to an anchor on it
+constexpr float MaxFrequency = 1000;
+
+float MirrorSign(const Pose& pose) { return pose.IsMirrored() ? -1 : 1; }
+
+}  // namespace
+
+SimJoint::SimJoint(Simulation& simulation, Joint& source) : _simulation(simulation), _source(source) {
+    _simulation.Joints.Join(*this, _seat);
+    NoteChanged();
+}
+
+SimJoint::~SimJoint() {
+    Release();
+    _simulation.Joints.Leave(_seat);
+    _simulation.StaleJoints.Leave(_staleSeat);
+}
+
+bool SimJoint::KeepsApart(const SimBody& body) const {
+    return !_source._collideConnected && (_own == &body || _connected == &body);
+}
+
+void SimJoint::NoteChanged() { _simulation.StaleJoints.Join(*this, _staleSeat); }
+
+void SimJoint::NoteBodyJumped() {
+    if (_source._isOnWorld) _source.TakeRestPose();
+    NoteChanged();
+}
+
+void SimJoint::Release() {
+    if (!IsHolding()) return;
+    _simulation.Solver.DestroyJoint(std::exchange(_handle, nullptr));
+
+    // Box2D would not look for the contacts that the joint was holding off until the bodies had moved.
+    for (SimCollider* collider : _own->Colliders) collider->Refilter();
+
+    std::erase(std::exchange(_own, nullptr)->Joints, this);
+    if (_connected != nullptr) std::erase(std::exchange(_connected, nullptr)->Joints, this);
+}
+
+bool SimJoint::IsOverloaded(float seconds) const {
+    return _source._breakForce && IsHolding() && _handle->GetReactionForce(1 / seconds).Length() > *_source._breakForce;
+}
+
+void SimJoint::Rebuild() {
+    Release();
+    SimBody* own = SimBody::Of(_source.Object().GetComponentInParent<RigidBody>());
+    SimBody* connected = SimBody::Of(_source._connectedBody);
+    if (own == nullptr || own == connected || (connected == nullptr && !_source._isOnWorld)) return;
+
+    _own = own;
+    _connected = connected;
+    _source.Build(*this);
+    _source.ApplyMotor(*this);
+    for (SimBody* body : {own, connected}) {
+        if (body == nullptr) continue;
+        body->Joints.push_back(this);
+        body->Handle().SetAwake(true);
+    }
+}
+
+b2Body& SimJoint::ConnectedHandle() const {
+    return _connected != nullptr ? _connected->Handle() : _simulation.WorldAnchor;
+}
+
+b2Vec2 SimJoint::OwnAnchor() const {
+    const b2Vec2 anchor = b2MulT(_own->Placement(), ToBox2D(_source.Object().ToWorld(_source._anchor)));
+    return ToBox2D(Bounded(FromBox2D(anchor), MaxLever));
+}
+
+b2Vec2 SimJoint::ConnectedAnchor() const {
+    const Vec2 anchor = _source._connectedAnchor.value_or(_source._rest->ConnectedAnchor);
+    return ToBox2D(_connected != nullptr ? Bounded(anchor * _connected->SeenPose().Scale, MaxLever)
+                                         : Bounded(anchor, MaxCoordinate));
+}
+
+b2Vec2 SimJoint::OwnAxis(float angle) const {
+    const Vec2 local = Vec2::FromAngle(Bounded(angle));
+    const Vec2 axis = _source.Object().Right() * local.X + _source.Object().Up() * local.Y;
+    return axis.IsFinite() ? b2MulT(_own->Placement().q, ToBox2D(axis)) : b2Vec2(1, 0);
+}
+
+// Of all the angles a whole turn apart, the one by which the bodies now stand nearest to `expectedTurn`.
+float SimJoint::ReferenceAngle(float expectedTurn) const {
+    const float mirror = MirrorSign(_connected != nullptr ? _connected->SeenPose() : _own->SeenPose());
+    const float rest = Bounded(_source._rest->Angle * mirror - (_source.Object().Angle() - _own->SeenPose().Angle));
+    const float present = ToDegrees(_own->Handle().GetAngle() - ConnectedHandle().GetAngle()) - expectedTurn;
+    return ToRadians(present + DeltaAngle(present, rest));
+}
+
+template <class Definition>
+Definition SimJoint::FromConnectedToOwn() const {
+    Definition definition;
+    definition.bodyA = &ConnectedHandle();
+    definition.bodyB = &_own->Handle();
+    definition.localAnchorA = ConnectedAnchor();
+    definition.localAnchorB = OwnAnchor();
+    definition.referenceAngle = ReferenceAngle();
+    return definition;
+}
+
+void SimJoint::Create(b2JointDef& definition) {
+    definition.collideConnected = _source._collideConnected;
+    _handle = _simulation.Solver.CreateJoint(&definition);
+}
+
+void SimJoint::MakeWeld() {
+    auto weld = FromConnectedToOwn<b2WeldJointDef>();
+    Create(weld);
+}
+
+void SimJoint::MakeHinge(const DrivenJoint& drive) {
+    const Vec2 limits = Bounded(drive.Limits(), MaxExtent);
+    auto hinge = FromConnectedToOwn<b2RevoluteJointDef>();
+    hinge.referenceAngle = ReferenceAngle((limits.X + limits.Y) / 2);
+    hinge.enableLimit = drive.UsesLimits();
+    hinge.lowerAngle = ToRadians(limits.X);
+    hinge.upperAngle = ToRadians(limits.Y);
+    Create(hinge);
+}
+
+void SimJoint::MakeSlider(const DrivenJoint& drive, float axisAngle) {
+    const Vec2 limits = Bounded(drive.Limits(), MaxExtent);
+    auto slider = FromConnectedToOwn<b2PrismaticJointDef>();
+    slider.localAxisA = b2Mul(b2Rot(slider.referenceAngle), OwnAxis(axisAngle));
+    slider.enableLimit = drive.UsesLimits();
+    slider.lowerTranslation = limits.X;
+    slider.upperTranslation = limits.Y;
+    Create(slider);
+}
+
+void SimJoint::MakeWheel(const DrivenJoint& drive, float axisAngle, float frequency, float dampingRatio) {
+    const Vec2 limits = Bounded(drive.Limits(), MaxExtent);
+    b2WheelJointDef wheel;
+    wheel.bodyA = &_own->Handle();
+    wheel.bodyB = &ConnectedHandle();
+    wheel.localAnchorA = OwnAnchor();
+    wheel.localAnchorB = ConnectedAnchor();
+    wheel.localAxisA = OwnAxis(axisAngle);
+    wheel.enableLimit = drive.UsesLimits();
+    wheel.lowerTranslation = limits.X;
+    wheel.upperTranslation = limits.Y;
+    b2LinearStiffness(wheel.stiffness, wheel.damping, std::clamp(frequency, 0.0F, MaxFrequency),
+                      NotNegative(dampingRatio), wheel.bodyA, wheel.bodyB);
+    Create(wheel);
+}
+
+void SimJoint::SetMotor(bool isOn, JointMotor motor) {
+    if (!IsHolding()) return;
+    const float speed = Bounded(motor.Speed);
+    const float maxForce = NotNegative(motor.MaxForce);
+    const auto turn = [&](auto& joint) {
+        joint.EnableMotor(isOn);
+        joint.SetMotorSpeed(ToRadians(speed));
+        joint.SetMaxMotorTorque(maxForce);
+    };
+
+    if (_handle->GetType() == e_revoluteJoint) {
+        turn(static_cast<b2RevoluteJoint&>(*_handle));
+    } else if (_handle->GetType() == e_wheelJoint) {
+        turn(static_cast<b2WheelJoint&>(*_handle));
+    } else {
+        auto& slider = static_cast<b2PrismaticJoint&>(*_handle);
+        slider.EnableMotor(isOn);
+        slider.SetMotorSpeed(speed);
+        slider.SetMaxMotorForce(maxForce);
+    }
+}
+
+}  // namespace tarvelo::engine
