@@ -12,6 +12,9 @@
 #include "engine/particles/line_renderer.h"
 #include "engine/particles/particle_system.h"
 #include "engine/particles/trail_renderer.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/joint.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 
@@ -21,6 +24,8 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.AddTasks<Parallel, Repeater, Selector, Sequence, WaitTask>();
     registry.Add<AimConstraint, Animator, Skeleton, StateAnimator, TwoBoneIk>();
     registry.Add<BehaviourTree, LineRenderer, ParticleSystem, Pooled, TrailRenderer, VirtualCamera>();
+    registry.Add<BoxCollider, CapsuleCollider, CircleCollider, PolygonCollider, RigidBody>();
+    registry.Add<FixedJoint, HingeJoint, SliderJoint, WheelJoint>();
     registry.Add<AudioSource, Camera, SortingGroup, SpriteRenderer>();
 }
 

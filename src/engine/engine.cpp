@@ -17,6 +17,7 @@
 #include "engine/core/world.h"
 #include "engine/input/input_state.h"
 #include "engine/os/host.h"
+#include "engine/physics/physics_world.h"
 #include "engine/render/display.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sprite_library.h"
@@ -62,6 +63,7 @@ struct EngineSystems {
     AnimationSystem Animations;
     Mixer Audio;
     SceneManager Scenes;
+    PhysicsWorld Physics;
     World Objects;
     Scheduler Routines;
     Tweener Tweens;
@@ -83,6 +85,7 @@ ContentLibrary& Content() { return Systems().Content; }
 InputState& Input() { return Systems().Input; }
 World& Objects() { return Systems().Objects; }
 PreferenceStore& Preferences() { return Systems().Preferences; }
+PhysicsWorld& Physics() { return Systems().Physics; }
 RandomSource& Random() { return Systems().Random; }
 RandomSource& CosmeticRandom() { return Systems().CosmeticRandom; }
 CameraDirector& Director() { return Systems().Director; }
@@ -101,6 +104,7 @@ Tweener& AllTweens() { return Systems().Tweens; }
 
 Engine::Engine(const EngineOptions& options, Host& host)
     : _host(host), _systems(std::make_unique<EngineSystems>(options, host)) {
+    Physics().LoadSettings();
     RegisterEngineComponents(_systems->Components);
     if (options.RegisterComponents != nullptr) options.RegisterComponents(_systems->Components);
 }
@@ -129,8 +133,10 @@ void Engine::RunFrame(double realSeconds) {
 void Engine::RunGame() {
     while (Time().NextFixedStep()) {
         Objects().Update(Hook::FixedUpdate);
+        Physics().RunFixedStep();
         Routines().Resume(Wait::Phase::FixedStep);
     }
+    Physics().Interpolate();
     Objects().Update(Hook::Update);
     BehaviourTree::TickAll();
     Routines().Resume(Wait::Phase::Frame);

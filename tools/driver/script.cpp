@@ -10,6 +10,7 @@
 
 #include "engine/content/scene_manager.h"
 #include "engine/core/world.h"
+#include "engine/physics/physics_world.h"
 #include "engine/render/draw_list.h"
 
 namespace tarvelo::driver {
@@ -115,7 +116,7 @@ private:
         _output << fmt::format(
             "scene={} frames={} objects={} bodies={} draw_calls={} frame_ms_median={:.3f} frame_ms_p99={:.3f} "
             "errors={} hash={:016x}\n",
-            Scenes().ActiveName(), _player.FrameCosts().size(), Objects().All().size(), 0,
+            Scenes().ActiveName(), _player.FrameCosts().size(), Objects().All().size(), Physics().BodyCount(),
             _player.Engine().Draw().Batches.size(), Percentile(_player.FrameCosts(), 50),
             Percentile(_player.FrameCosts(), 99), _player.Errors().size(), _player.Hash());
     }

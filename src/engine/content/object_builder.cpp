@@ -70,8 +70,7 @@ void ObjectBuilder::ApplyProperty(const Value& property, GameObject& object) {
     } else if (key == "tag") {
         object.SetTag(property.Text());
     } else if (key == "layer") {
-        object._layer = property.As<int>();
-        if (object._layer < 0 || object._layer >= LayerCount) property.Expected("a layer from 0 to 31");
+        object._layer = ReadLayer(property);
     } else if (key == "position") {
         object.SetLocalPosition(property.As<Vec2>());
     } else if (key == "z") {

@@ -6,6 +6,7 @@
 #include "engine/content/content_library.h"
 #include "engine/content/document.h"
 #include "engine/core/game_object.h"
+#include "engine/physics/physics_world.h"
 
 namespace tarvelo::engine {
 namespace {
@@ -177,11 +178,15 @@ void ReadValue(const Value& value, LayerMask& result) {
         return;
     }
     result = {};
-    for (const Value& item : value.Items()) {
-        const int layer = item.As<int>();
-        if (layer < 0 || layer >= LayerCount) item.Expected("a layer from 0 to 31");
-        result = result | LayerMask::Of({layer});
-    }
+    for (const Value& item : value.Items()) result = result | LayerMask::Of({ReadLayer(item)});
+}
+
+int ReadLayer(const Value& value) {
+    if (const std::optional<int> named = Physics().FindLayer(value.Text())) return *named;
+
+    const bool isNumber = value.Text().find_first_not_of("0123456789") == std::string::npos;
+    if (!isNumber || value.As<int>() >= LayerCount) value.Expected("a layer from 0 to 31, or its name");
+    return value.As<int>();
 }
 
 }  // namespace tarvelo::engine

@@ -86,4 +86,7 @@ void ReadValue(const Value& value, Rect& result);
 void ReadValue(const Value& value, Color& result);
 void ReadValue(const Value& value, LayerMask& result);
 
+/// A number, or a name from content/engine/physics.yaml.
+int ReadLayer(const Value& value);
+
 }  // namespace tarvelo::engine

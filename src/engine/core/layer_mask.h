@@ -7,7 +7,7 @@ namespace tarvelo::engine {
 
 inline constexpr int LayerCount = 32;
 
-/// A set of object layers. In content: a list of layer numbers, or `all`.
+/// A set of object layers. In content: a list of layer names or numbers, or `all`.
 struct LayerMask {
     std::uint32_t Bits = 0;
 

@@ -5,6 +5,7 @@
 
 #include "engine/content/content_library.h"
 #include "engine/content/scene_manager.h"
+#include "engine/core/clock.h"
 #include "engine/physics/simulation/safe_numbers.h"
 #include "engine/physics/simulation/simulation.h"
 
@@ -17,7 +18,9 @@ constexpr float MaxStepSeconds = 1;
 
 }  // namespace
 
-PhysicsWorld::PhysicsWorld() : _layerNames(LayerCount) { Scenes().Unloaded.Subscribe(this, &PhysicsWorld::ResetOptions); }
+PhysicsWorld::PhysicsWorld() : _simulation(std::make_unique<Simulation>()), _layerNames(LayerCount) {
+    Scenes().Unloaded.Subscribe(this, &PhysicsWorld::ResetOptions);
+}
 
 PhysicsWorld::~PhysicsWorld() = default;
 

@@ -15,6 +15,7 @@ namespace tarvelo::engine {
 
 class Collider;
 class Simulation;
+class Value;
 
 enum class StepMode { Automatic, Script };
 
@@ -90,11 +91,13 @@ public:
 
     // The rest is for the engine.
 
+    void LoadSettings();
     void RunFixedStep();
     void Interpolate();
     Simulation& Internals() { return *_simulation; }
 
 private:
+    void KeepApart(const Value& row);
     void ResetOptions();
 
     std::unique_ptr<Simulation> _simulation;

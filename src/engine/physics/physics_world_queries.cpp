@@ -65,7 +65,8 @@ std::vector<Ref<Collider>> Overlap(Simulation& simulation, const PlacedShape& pr
     std::vector<RayHit> hits;
     ForEachCandidate(simulation, filter, Within(probe.Bounds()), [&](SimCollider& collider) {
         if (!collider.Placed().Overlaps(probe)) return;
-        hits.push_back({.Collider = collider.Source(), .Distance = (collider.Placed().ClosestPoint(centre) - centre).Length()});
+        hits.push_back(
+            {.Collider = collider.Source(), .Distance = (collider.Placed().ClosestPoint(centre) - centre).Length()});
     });
 
     std::vector<Ref<Collider>> colliders;

@@ -29,7 +29,8 @@ struct Corner {
 
 bool IsClockwise(const Polygon& polygon) {
     float area = 0;
-    for (std::size_t i = 2; i < polygon.size(); ++i) area += Cross(polygon[i - 1] - polygon[0], polygon[i] - polygon[0]);
+    for (std::size_t i = 2; i < polygon.size(); ++i)
+        area += Cross(polygon[i - 1] - polygon[0], polygon[i] - polygon[0]);
     return area < 0;
 }
 

@@ -42,7 +42,8 @@ void Glide::TakeSample(const Pose& pose, float seconds) {
     const float interval = std::max(static_cast<float>(_movedAt - previous->Time), seconds / 2);
     _velocity = (pose.Position - previous->Position) / interval;
     _angularVelocity = DeltaAngle(previous->Angle, pose.Angle) / interval;
-    _isGliding = interval <= MaxPause && _velocity.Length() <= MaxSpeed && std::abs(_angularVelocity) <= MaxAngularSpeed;
+    _isGliding =
+        interval <= MaxPause && _velocity.Length() <= MaxSpeed && std::abs(_angularVelocity) <= MaxAngularSpeed;
 }
 
 }  // namespace tarvelo::engine

@@ -32,7 +32,8 @@ std::optional<Impact> Advance(const b2Shape& moving, const b2Transform& from, Ve
                               const b2Transform& targetAt) {
     Impact impact{0, {}, -travel.Normalized()};
     for (int i = 0; i < MaxAdvances && impact.Fraction <= 1; ++i) {
-        const b2DistanceOutput gap = Gap(moving, {from.p + ToBox2D(travel * impact.Fraction), from.q}, target, targetAt);
+        const b2DistanceOutput gap =
+            Gap(moving, {from.p + ToBox2D(travel * impact.Fraction), from.q}, target, targetAt);
         impact.Point = FromBox2D(gap.pointB);
         if (gap.distance <= TouchingGap) return impact;
 
@@ -61,8 +62,9 @@ Rect PlacedShape::Bounds() const {
 }
 
 bool PlacedShape::Contains(Vec2 point) const {
-    return std::ranges::any_of(
-        Outline.Pieces(), [&](const Shape::Piece& piece) { return Convex(piece).TestPoint(Placement, ToBox2D(point)); });
+    return std::ranges::any_of(Outline.Pieces(), [&](const Shape::Piece& piece) {
+        return Convex(piece).TestPoint(Placement, ToBox2D(point));
+    });
 }
 
 bool PlacedShape::Overlaps(const PlacedShape& other) const {

@@ -15,7 +15,9 @@ inline float Bounded(float value, float bound = MaxQuantity) {
     return std::isnan(value) ? 0 : std::clamp(value, -bound, bound);
 }
 
-inline Vec2 Bounded(Vec2 value, float bound = MaxQuantity) { return {Bounded(value.X, bound), Bounded(value.Y, bound)}; }
+inline Vec2 Bounded(Vec2 value, float bound = MaxQuantity) {
+    return {Bounded(value.X, bound), Bounded(value.Y, bound)};
+}
 
 inline float NotNegative(float value) { return std::max(Bounded(value), 0.0F); }
 

@@ -1,6 +1,7 @@
 #include "engine/physics/simulation/shape.h"
 
 #include <array>
+#include <utility>
 
 #include "engine/physics/simulation/safe_numbers.h"
 

@@ -60,7 +60,8 @@ b2Transform SimBody::Placement() const {
 }
 
 bool SimBody::IsKeptApartFrom(const SimBody* other) const {
-    return other != nullptr && std::ranges::any_of(Joints, [&](const SimJoint* joint) { return joint->KeepsApart(*other); });
+    return other != nullptr &&
+           std::ranges::any_of(Joints, [&](const SimJoint* joint) { return joint->KeepsApart(*other); });
 }
 
 void SimBody::NoteMoved() {
@@ -254,9 +255,11 @@ void SimBody::SteerToTargets(float seconds) {
         _handle->SetAngularVelocity(turn * rateAgainst(_handle->GetAngularDamping()));
     }
     if (_targetPosition) {
-        const b2Vec2 centre = ToBox2D(*_targetPosition) + b2Mul(b2Rot(_handle->GetAngle() + turn), _handle->GetLocalCenter());
+        const b2Vec2 centre =
+            ToBox2D(*_targetPosition) + b2Mul(b2Rot(_handle->GetAngle() + turn), _handle->GetLocalCenter());
         const b2Vec2 fall = (isDynamic ? _handle->GetGravityScale() * seconds : 0) * _simulation.Solver.GetGravity();
-        _handle->SetLinearVelocity(rateAgainst(_handle->GetLinearDamping()) * (centre - _handle->GetWorldCenter()) - fall);
+        _handle->SetLinearVelocity(rateAgainst(_handle->GetLinearDamping()) * (centre - _handle->GetWorldCenter()) -
+                                   fall);
     }
 }
 
@@ -276,7 +279,8 @@ void SimBody::EndStep() {
     if (!_isLedBySolver) return;
 
     const b2Transform& placement = _handle->GetTransform();
-    const Pose solved{FromBox2D(placement.p), ToDegrees(_handle->GetAngle()), _pose.Scale, {placement.q.c, placement.q.s}};
+    const Pose solved{
+        FromBox2D(placement.p), ToDegrees(_handle->GetAngle()), _pose.Scale, {placement.q.c, placement.q.s}};
     if (solved.Position == _pose.Position && solved.Angle == _pose.Angle) return;
 
     _lastTravel = solved.Position - _pose.Position;

@@ -50,7 +50,8 @@ Rect SimCollider::LooseBounds() const { return _tree->LooseBounds(_treeEntry); }
 std::optional<Vec2> SimCollider::FirstContactPoint() const {
     for (const b2ContactEdge* edge = FixtureHolder().GetContactList(); edge != nullptr; edge = edge->next) {
         b2Contact& contact = *edge->contact;
-        if (!contact.IsTouching() || (&Of(*contact.GetFixtureA()) != this && &Of(*contact.GetFixtureB()) != this)) continue;
+        if (!contact.IsTouching() || (&Of(*contact.GetFixtureA()) != this && &Of(*contact.GetFixtureB()) != this))
+            continue;
         b2WorldManifold manifold;
         contact.GetWorldManifold(&manifold);
         return FromBox2D(manifold.points[0]);

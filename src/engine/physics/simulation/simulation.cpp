@@ -21,17 +21,16 @@ b2Body& CreateStaticBody(b2World& world) {
 
 }  // namespace
 
-Simulation::Simulation(Vec2 gravity)
-    : Solver(ToBox2D(gravity)), Scenery(CreateStaticBody(Solver)), WorldAnchor(CreateStaticBody(Solver)) {
+Simulation::Simulation()
+    : Solver(b2Vec2(0, 0)), Scenery(CreateStaticBody(Solver)), WorldAnchor(CreateStaticBody(Solver)) {
     Solver.SetContactFilter(&_solidContacts);
     Solver.SetContactListener(&_solidContacts);
-    _matrix.fill(LayerMask::All());
+    for (auto& row : _matrix) row.fill(true);
 }
 
 void Simulation::SetLayersCollide(int first, int second, bool doCollide) {
     if (LayersCollide(first, second) == doCollide) return;
-    _matrix.at(second).Bits ^= 1U << first;
-    if (first != second) _matrix.at(first).Bits ^= 1U << second;
+    _matrix[first][second] = _matrix[second][first] = doCollide;
 
     Colliders.ForEach([&](SimCollider& collider) {
         const int layer = collider.Source().Object().Layer();

@@ -21,7 +21,7 @@ class SimJoint;
 /// change costs nothing until it matters, and many changes cost as much as one.
 class Simulation {
 public:
-    explicit Simulation(Vec2 gravity);
+    Simulation();
 
     b2World Solver;
     b2Body& Scenery;      // holds the colliders that have no body
@@ -41,7 +41,7 @@ public:
     Roster<SimCollider> RoamingColliders;  // their loose bounds have changed since the last trigger pass
     Roster<SimJoint> StaleJoints;
 
-    bool LayersCollide(int first, int second) const { return _matrix.at(first).Contains(second); }
+    bool LayersCollide(int first, int second) const { return _matrix.at(first).at(second); }
     void SetLayersCollide(int first, int second, bool doCollide);
 
     /// Joints may have been waiting for it.
@@ -60,7 +60,7 @@ private:
 
     SolidContacts _solidContacts;
     TriggerPass _triggerPass;
-    std::array<LayerMask, LayerCount> _matrix;
+    std::array<std::array<bool, LayerCount>, LayerCount> _matrix;
     std::vector<Ref<Joint>> _overloaded;
     std::optional<double> _fixedStepTime;  // of the last step, unless that was taken outside the fixed step
     bool _hasNewBodies = false;
