@@ -1,12 +1,19 @@
 #include "engine/particles/particle.h"
 
 #include "engine/core/random.h"
+#include "engine/physics/physics_world.h"
 #include "engine/render/painter.h"
 
 namespace tarvelo::engine {
 namespace {
 
 constexpr float EarthGravity = 9.81F;
+
+// Keeps a particle that has bounced clear of the collider, so that its next ray starts outside.
+constexpr float SurfaceGap = 0.005F;
+
+// Slower than this, a particle is lying on a surface rather than hitting it.
+constexpr float RestingSpeed = 0.5F;
 
 float DrawFrom(Vec2 range) { return CosmeticRandom().Range(range.X, range.Y); }
 float DrawAround(float width) { return CosmeticRandom().Range(-width / 2, width / 2); }
@@ -44,9 +51,23 @@ std::optional<ParticleHit> Particle::Advance(const ParticleSettings& settings, f
     return std::nullopt;
 }
 
-std::optional<ParticleHit> Particle::MoveColliding(const ParticleCollision& /*collision*/, Vec2 step) {
-    _position += step;
-    return std::nullopt;
+std::optional<ParticleHit> Particle::MoveColliding(const ParticleCollision& collision, Vec2 step) {
+    const auto hit = Physics().Raycast(_position, step, step.Length(), {collision.Layers, Triggers::Skip});
+    // One that was born inside a collider is let out.
+    if (!hit || hit->Distance == 0) {
+        _position += step;
+        return std::nullopt;
+    }
+
+    const float impact = -Dot(_velocity, hit->Normal);
+    const Vec2 sliding = _velocity + hit->Normal * impact;
+    _position = hit->Point + hit->Normal * SurfaceGap;
+    _velocity = sliding * (1 - collision.Friction) + hit->Normal * (impact * collision.Bounce);
+    _spin *= 1 - collision.Friction;
+
+    if (collision.Kills) _age = _lifetime;
+    if (!collision.Kills && impact < RestingSpeed) return std::nullopt;
+    return ParticleHit{hit->Collider, hit->Point, hit->Normal};
 }
 
 void Particle::Draw(const ParticleSettings& settings, const Painter& painter, Paint paint) const {

@@ -1,6 +1,7 @@
 #include "engine/content/object_pool.h"
 #include "engine/core/random.h"
 #include "engine/particles/particle_system.h"
+#include "engine/physics/collider.h"
 #include "engine/render/draw_list.h"
 #include "support/engine_test.h"
 
@@ -39,6 +40,21 @@ TEST_F(Effects, ALoopKeepsItsRateAndLivesOutAfterStop) {
     EXPECT_NEAR(dots->ParticleCount(), 10, 1);
     player.Wait(0.6);
     EXPECT_FALSE(dots);
+}
+
+TEST_F(Effects, ParticlesReportWhereTheyMeetTheGround) {
+    const auto ground = Make("{layer: Ground, position: [0, -1.05], components: {BoxCollider: {size: [40, 0.1]}}}");
+    const auto drops = MakeDots(R"(burst: 30, direction: -90, spread: 120, speed: [2, 60], gravity: 1, lifetime: 9,
+                                   collision: {layers: [Ground], kills: true})");
+    std::vector<ParticleHit> hits;
+    drops->Collided.Subscribe(this, [&](auto some) { hits.insert(hits.end(), some.begin(), some.end()); });
+
+    ASSERT_TRUE(player.WaitUntil([&] { return !drops->IsPlaying(); }, 1));
+    EXPECT_EQ(hits.size(), 30);
+    for (const ParticleHit& hit : hits) {
+        EXPECT_EQ(hit.Collider, ground->GetComponent<Collider>());
+        EXPECT_NEAR(hit.Point.Y, -1, 0.02F);
+    }
 }
 
 TEST_F(Effects, ATrailReachesBackForItsTimeAndNoFurther) {
