@@ -65,6 +65,9 @@ std::optional<ParticleHit> Particle::MoveColliding(const ParticleCollision& coll
     _velocity = sliding * (1 - collision.Friction) + hit->Normal * (impact * collision.Bounce);
     _spin *= 1 - collision.Friction;
 
+    // Each touch tips it towards lying flat, either way up.
+    _angle += DeltaAngle(2 * _angle, 2 * hit->Normal.Perpendicular().Angle()) / 2 * collision.Friction;
+
     if (collision.Kills) _age = _lifetime;
     if (!collision.Kills && impact < RestingSpeed) return std::nullopt;
     return ParticleHit{hit->Collider, hit->Point, hit->Normal};
