@@ -17,6 +17,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/components.h"
 
 namespace tarvelo::engine {
 
@@ -27,6 +28,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Add<BoxCollider, CapsuleCollider, CircleCollider, PolygonCollider, RigidBody>();
     registry.Add<FixedJoint, HingeJoint, SliderJoint, WheelJoint>();
     registry.Add<AudioSource, Camera, SortingGroup, SpriteRenderer>();
+    RegisterUiComponents(registry);
 }
 
 }  // namespace tarvelo::engine

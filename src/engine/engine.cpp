@@ -22,6 +22,9 @@
 #include "engine/render/render_system.h"
 #include "engine/render/sprite_library.h"
 #include "engine/storage/preferences.h"
+#include "engine/text/font.h"
+#include "engine/text/translations.h"
+#include "engine/ui/ui_system.h"
 
 namespace tarvelo::engine {
 
@@ -57,6 +60,9 @@ struct EngineSystems {
     SpriteLibrary Sprites;
     RenderSystem Rendering;
     Roster<CarvableSprite> Carvables;
+    FontLibrary Fonts;
+    Translations Texts;
+    UiSystem Ui;
     CameraDirector Director;
     PoolStore Pools;
     Roster<BehaviourTree> BehaviourTrees;
@@ -98,6 +104,9 @@ DisplayInfo& Display() { return Systems().Display; }
 RenderSystem& Rendering() { return Systems().Rendering; }
 Roster<CarvableSprite>& Carvables() { return Systems().Carvables; }
 SpriteLibrary& Sprites() { return Systems().Sprites; }
+FontLibrary& Fonts() { return Systems().Fonts; }
+Translations& Texts() { return Systems().Texts; }
+UiSystem& Ui() { return Systems().Ui; }
 Atlas& Textures() { return Systems().Textures; }
 Clock& Time() { return Systems().Time; }
 Tweener& AllTweens() { return Systems().Tweens; }
@@ -126,11 +135,13 @@ void Engine::RunFrame(double realSeconds) {
         RunOverlay();
     }
 
+    Ui().LayOut();
     if (_host.WantsPicture()) _host.Present(Draw());
     EndFrame();
 }
 
 void Engine::RunGame() {
+    Ui().Pointers.Route();
     while (Time().NextFixedStep()) {
         Objects().Update(Hook::FixedUpdate);
         Physics().RunFixedStep();
@@ -147,7 +158,10 @@ void Engine::RunGame() {
     Director().Update();
 }
 
-void Engine::RunOverlay() { Objects().Update(Hook::Update, App()._overlay.Get()); }
+void Engine::RunOverlay() {
+    Ui().Pointers.Route(App()._overlay);
+    if (App().IsSuspended()) Objects().Update(Hook::Update, App()._overlay.Get());
+}
 
 void Engine::EndFrame() {
     if (!App().IsPaused()) {

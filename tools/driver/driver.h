@@ -14,6 +14,10 @@
 #include "engine/os/paths.h"
 #include "engine/os/window.h"
 
+namespace tarvelo::engine {
+class GameObject;
+}
+
 namespace tarvelo::driver {
 
 struct DriverOptions {
@@ -25,6 +29,13 @@ struct DriverOptions {
 
     /// Searched before the game's own content.
     std::vector<std::filesystem::path> ExtraContent{};
+};
+
+/// A button or a label, as `Driver::List` sees it.
+struct ListedItem {
+    engine::Vec2 Position;
+    std::string Name;
+    std::string Text;
 };
 
 /// The content of the tests.
@@ -64,6 +75,21 @@ public:
     void Wheel(float notches);
     void Resize(engine::Vec2 size);
 
+    // A name in the interface is an object's name, the tail of its path, or the text that it shows.
+
+    /// Fails if it is hidden or covered.
+    void Tap(std::string_view name);
+
+    /// Where a finger lands on it, after scrolling it into view if need be. Fails if it is hidden or covered.
+    engine::Vec2 Reach(std::string_view name);
+
+    /// The text of the first label on or under it, without tags and on one line. Fails if it is hidden.
+    std::string Read(std::string_view name) const;
+    bool IsShown(std::string_view name) const;
+
+    /// The labels in view, and the buttons that a finger can reach.
+    std::vector<ListedItem> List() const;
+
     /// Where a point of the world is on the screen.
     engine::Vec2 ToScreen(engine::Vec2 worldPoint) const;
 
@@ -97,6 +123,7 @@ private:
     void Present(const engine::DrawList& /*picture*/) override {}
 
     void StartEngine();
+    void ScrollTowards(engine::GameObject& object);
     void Record(engine::LogLevel level, std::string_view message);
 
     /// Between the driver's pixels and the engine's, whose y runs up.

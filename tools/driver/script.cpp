@@ -70,6 +70,7 @@ public:
             {"move", &Interpreter::Move},   {"up", &Interpreter::Up},       {"drag", &Interpreter::Drag},
             {"key", &Interpreter::HoldKey}, {"wheel", &Interpreter::Wheel}, {"resize", &Interpreter::Resize},
             {"open", &Interpreter::Open},   {"shot", &Interpreter::Shot},   {"stats", &Interpreter::Stats},
+            {"list", &Interpreter::List},
         };
         Arguments arguments(line);
         if (arguments.AreOver() || line.starts_with('#')) return;
@@ -87,7 +88,21 @@ private:
     void Resize(Arguments& arguments) { _player.Resize(arguments.Point()); }
     void Shot(Arguments& arguments) { _player.Screenshot().SavePng(arguments.Rest()); }
 
-    void Tap(Arguments& arguments) { _player.Tap(arguments.Point()); }
+    void Tap(Arguments& arguments) {
+        const std::string target = arguments.Rest();
+        std::istringstream numbers(target);
+        if (Vec2 point; numbers >> point.X >> point.Y && numbers.eof()) {
+            _player.Tap(point);
+        } else {
+            _player.Tap(target);
+        }
+    }
+
+    void List(Arguments& /*arguments*/) {
+        for (const auto& [position, name, text] : _player.List()) {
+            _output << fmt::format("{:.0f} {:.0f} {} \"{}\"\n", position.X, position.Y, name, text);
+        }
+    }
 
     void Down(Arguments& arguments) {
         const Vec2 point = arguments.Point();

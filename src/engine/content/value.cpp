@@ -159,17 +159,22 @@ void ReadValue(const Value& value, Rect& result) {
     result = {{items[0].As<float>(), items[1].As<float>()}, {items[2].As<float>(), items[3].As<float>()}};
 }
 
-void ReadValue(const Value& value, Color& result) {
-    std::string text = value.IsText() ? value.Text() : "";
-    if (text.size() == std::string_view("#rrggbb").size()) text += "ff";
+std::optional<Color> ParseColor(std::string_view text) {
+    const bool hasAlpha = text.size() == std::string_view("#rrggbbaa").size();
+    if (!hasAlpha && text.size() != std::string_view("#rrggbb").size()) return std::nullopt;
 
     std::uint32_t bits = 0;
-    if (text.size() != std::string_view("#rrggbbaa").size() || text[0] != '#' ||
-        !ParseWhole(text.substr(1), bits, 16)) {
-        value.Expected("a colour in quotes, \"#rrggbb\" or \"#rrggbbaa\"");
-    }
+    if (text[0] != '#' || !ParseWhole(text.substr(1), bits, 16)) return std::nullopt;
+    if (!hasAlpha) bits = bits << 8U | 0xffU;
+
     const auto channel = [bits](unsigned shift) { return static_cast<float>(bits >> shift & 0xffU) / 255; };
-    result = {channel(24), channel(16), channel(8), channel(0)};
+    return Color{channel(24), channel(16), channel(8), channel(0)};
+}
+
+void ReadValue(const Value& value, Color& result) {
+    const std::optional<Color> color = value.IsText() ? ParseColor(value.Text()) : std::nullopt;
+    if (!color) value.Expected("a colour in quotes, \"#rrggbb\" or \"#rrggbbaa\"");
+    result = *color;
 }
 
 void ReadValue(const Value& value, LayerMask& result) {

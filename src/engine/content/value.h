@@ -83,6 +83,7 @@ void ReadValue(const Value& value, Vec2& result);
 void ReadValue(const Value& value, Rect& result);
 
 /// `"#rrggbb"` or `"#rrggbbaa"`.
+std::optional<Color> ParseColor(std::string_view text);
 void ReadValue(const Value& value, Color& result);
 void ReadValue(const Value& value, LayerMask& result);
 

@@ -36,9 +36,9 @@ Painter Painter::ClippedTo(const Rect& area) const {
     return painter;
 }
 
-Painter Painter::Faded(float alpha) const {
+Painter Painter::Tinted(Color tint) const {
     Painter painter = *this;
-    painter._alpha *= alpha;
+    painter._tint = _tint * tint;
     return painter;
 }
 
@@ -49,7 +49,7 @@ Painter Painter::Masked(Masking masking) const {
 }
 
 void Painter::Quad(const AtlasRegion& picture, const Rect& area, const Paint& paint, const Rect& part) const {
-    const Rgba color = Pack(paint.Light.WithAlpha(paint.Light.A * _alpha));
+    const Rgba color = Pack(paint.Light * _tint);
     if (color.A == 0 || !_clip.Overlaps(_toScreen.Bounds(area))) return;
 
     const Rgba darkPoint = PackDarkPoint(paint);
@@ -95,7 +95,7 @@ void Painter::Tiled(const Sprite& sprite, const Rect& area, float unitsPerPixel,
 }
 
 void Painter::Triangles(const AtlasRegion& picture, std::span<const MeshVertex> vertices, const Paint& paint) const {
-    const Color light = paint.Light.WithAlpha(paint.Light.A * _alpha);
+    const Color light = paint.Light * _tint;
     if (vertices.empty() || light.A <= 0) return;
 
     const Rgba darkPoint = PackDarkPoint(paint);

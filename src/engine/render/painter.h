@@ -35,10 +35,14 @@ public:
 
     /// Draws only inside that rectangle of this one's space (or the upright box around it).
     Painter ClippedTo(const Rect& area) const;
-    Painter Faded(float alpha) const;
+    Painter Faded(float alpha) const { return Tinted(Color::White().WithAlpha(alpha)); }
+    Painter Tinted(Color tint) const;
     Painter Masked(Masking masking) const;
 
     const Affine& ToScreen() const { return _toScreen; }
+
+    /// Faded so far that nothing would show.
+    bool IsClear() const { return _tint.A <= 0; }
 
     /// `part` selects from the picture in fractions, y up.
     void Quad(const AtlasRegion& picture, const Rect& area, const Paint& paint,
@@ -59,7 +63,7 @@ private:
     DrawList* _list;
     Affine _toScreen;
     Rect _clip;
-    float _alpha = 1;
+    Color _tint;
     Masking _masking = Masking::None;
 };
 

@@ -1,12 +1,9 @@
 #pragma once
 
-#include <optional>
-#include <string>
 #include <string_view>
 #include <vector>
 
-#include "engine/core/color.h"
-#include "engine/render/sprite.h"
+#include "engine/text/rich_text.h"
 
 namespace tarvelo::engine {
 
@@ -14,8 +11,8 @@ class Font;
 class Painter;
 struct Paint;
 
-/// UTF-8 text broken into lines, and measured in ems. It knows the tags `<color=#rrggbb>`, `</color>` and
-/// `<sprite name=Coin>`, which names a picture of content/engine/text-sprites.yaml. Anything else is shown as it is.
+/// Rich text (see `RichTextReader`) broken into lines, and measured in ems.
+/// It is drawn from glyphs rasterised for the size it has on the screen.
 class TextBlock {
 public:
     struct Style {
@@ -28,9 +25,6 @@ public:
         bool SnapsToPixels;
     };
 
-    /// The text as it reads, without its tags.
-    static std::string Plain(std::string_view text);
-
     void SetText(std::string_view text, Font& font);
 
     /// Breaks it at line feeds, and between words where a line would be wider than that. Returns its size.
@@ -39,10 +33,7 @@ public:
     void Draw(const Painter& painter, const Rect& area, const Style& style, const Paint& paint) const;
 
 private:
-    struct Letter {
-        char32_t Code;
-        engine::Sprite Sprite;
-        std::optional<engine::Color> Color;
+    struct Letter : RichLetter {
         float X;  // as if the text were one line
         float Width;
     };
@@ -53,9 +44,10 @@ private:
         float Width;
     };
 
-    void AddLine(std::size_t begin, std::size_t end);
-    float Height() const;
+    float WidthOf(std::size_t begin, std::size_t end) const;
+    Vec2 Extent() const;
 
+    /// Calls `visit` with each letter and its pen position.
     template <class Visit>
     void ForEachLetter(const Rect& area, const Style& style, Visit visit) const;
 

@@ -11,7 +11,7 @@ enum class CanvasSpace { Screen, World };
 /// Draws every renderer under it in hierarchy order, and lets its graphics be touched.
 ///
 /// With `space: Screen` it covers the screen and is at least 1280 by 720 units, and the world position of its objects
-/// is in screen pixels. A higher `sortingOrder` is nearer, and kept canvases are nearest.
+/// is in screen pixels. A higher `order` is nearer, and kept canvases are nearest.
 /// With `space: World` it sorts like a sprite; `scale: 0.01` makes its units those of the screen's templates.
 /// A canvas inside another is only a part of that one. A disabled canvas hides all under it.
 class Canvas : public Renderer {
@@ -21,13 +21,13 @@ public:
     /// The outermost one on or above the object.
     static Ref<Canvas> Of(const GameObject& object);
 
+    /// Screen pixels to one unit of a screen canvas.
+    static float ScreenScale();
+
     void Describe(Fields& fields) override;
     void Draw(const Painter& world) override;
     bool DrawsChildren() const override { return true; }
     bool IsOverlay() const override { return _space == CanvasSpace::Screen; }
-
-    /// Screen pixels to one of its units.
-    float ScaleFactor() const;
 
     /// Between the screen and the world positions of its objects.
     Vec2 ScreenToWorld(Vec2 screenPoint) const;
@@ -40,6 +40,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
+    bool CoversScreen() const;
     void CoverScreen();
 
     CanvasSpace _space = CanvasSpace::Screen;

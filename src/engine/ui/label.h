@@ -10,7 +10,7 @@
 
 namespace tarvelo::engine {
 
-/// Rich text (see `TextBlock`) in its rectangle. Outside a canvas it is drawn in the world like a sprite.
+/// Rich text (see `RichTextReader`) in its rectangle. Outside a canvas it is drawn in the world like a sprite.
 ///
 /// Fields: `text`, or `translation` (a name in `Translations`); `size` (28); `bold` (true); `color`;
 /// `align` (an `Alignment`, the centre by default); `wrap`; `shrink` (true: gets smaller rather than overflow);
@@ -32,8 +32,11 @@ public:
 private:
     void OnCreate() override;
 
+    void FollowLanguage();
     void TakeNewText();
-    void Arrange(Vec2 room);
+    void FitFrame();
+    void Arrange();
+    Vec2 Room() const;
 
     std::string _text;
     TranslationName _translation;
@@ -50,7 +53,9 @@ private:
     bool _isBlockStale = true;
     Vec2 _arrangedRoom;
     float _shownSize = 0;
+    Vec2 _shownExtent;
     Vec2 _lastScreenAxis;
+    std::int64_t _lastDrawnFrame = 0;
 };
 
 }  // namespace tarvelo::engine

@@ -29,7 +29,7 @@ protected:
 
     /// The size of the block that the items make, given that much room.
     virtual Vec2 Measure(std::span<const Item> items, Vec2 room) const = 0;
-    virtual void Arrange(std::span<const Item> items, const Rect& block) const = 0;
+    virtual void Arrange(std::span<const Item> items, Vec2 corner, Vec2 block) const = 0;
 
     Vec2 Spacing() const { return _spacing; }
     Vec2 AlignmentFraction() const { return FractionOf(_alignment); }
@@ -65,7 +65,7 @@ protected:
 
 private:
     Vec2 Measure(std::span<const Item> items, Vec2 room) const override;
-    void Arrange(std::span<const Item> items, const Rect& block) const override;
+    void Arrange(std::span<const Item> items, Vec2 corner, Vec2 block) const override;
 
     Vec2 Across() const { return {_along.Y, _along.X}; }
 
@@ -94,7 +94,7 @@ public:
 
 private:
     Vec2 Measure(std::span<const Item> items, Vec2 room) const override;
-    void Arrange(std::span<const Item> items, const Rect& block) const override;
+    void Arrange(std::span<const Item> items, Vec2 corner, Vec2 block) const override;
 
     int ColumnsIn(float width) const;
 

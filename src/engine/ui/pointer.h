@@ -4,15 +4,20 @@
 
 namespace tarvelo::engine {
 
+class GameObject;
+
 /// One finger on the interface. Positions are screen pixels.
 ///
-/// What a finger does goes to the graphic it came down on, or to the nearest object above that which listens for it.
-/// Every enabled listener on that object hears, before the frame callbacks. Each finger is followed separately.
+/// From the graphic it came down on upwards, the first object that listens for presses or clicks gets both, and the
+/// first that listens for drags gets those. Every enabled listener there hears, before the frame callbacks.
 struct Pointer {
     int Finger = 0;
     Vec2 Position;
     Vec2 Delta;  // since the last frame
     Vec2 PressPosition;
+
+    /// In the own space of an object on a canvas.
+    Vec2 PositionIn(const GameObject& object) const;
 };
 
 class IPressListener {

@@ -14,7 +14,7 @@ struct Touch;
 class PointerRouter {
 public:
     /// With `only`, nothing outside that object is pressed, clicked or dragged.
-    void Route(const GameObject* only);
+    void Route(Ref<GameObject> only = nullptr);
 
     /// The object that would take a press on `touched`.
     static Ref<GameObject> PressTargetOf(Ref<GameObject> touched);
@@ -28,14 +28,17 @@ private:
     };
 
     void Begin(const Touch& touch);
-    void Move(Grip& grip) const;
-    void End(const Grip& grip, bool mayClick) const;
+
+    /// False once the grip has ended.
+    bool Follow(Grip& grip) const;
+    static void Move(Grip& grip);
+    static void LetGo(const Grip& grip);
     void TurnWheel() const;
     Ref<GameObject> Touched(Vec2 screenPoint) const;
     bool IsInReach(Ref<GameObject> object) const;
 
     std::vector<Grip> _grips;
-    const GameObject* _only = nullptr;
+    Ref<GameObject> _only;
 };
 
 }  // namespace tarvelo::engine

@@ -18,6 +18,8 @@ namespace tarvelo::engine {
 /// parent before anchoring; `pivot` (by default the anchor's own place); `ignoresLayout`.
 class RectTransform : public Component {
 public:
+    Event<> Resized;
+
     /// An object that has none gets one that fills its parent.
     static RectTransform& Of(GameObject& object);
 
@@ -46,8 +48,8 @@ public:
 
     bool IgnoresLayout() const { return _ignoresLayout; }
 
-    /// Lets go of the anchors, and covers that area of the parent's space.
-    void Occupy(const Rect& area);
+    /// Lets go of the anchors, and takes that size with its bottom left corner there in the parent's space.
+    void Occupy(Vec2 corner, Vec2 size);
 
 private:
     void OnCreate() override { Place(); }
@@ -66,6 +68,7 @@ private:
 
     Vec2 _origin;  // where the anchor lay in the parent's space when this was last placed
     Vec2 _placedSize;
+    Rect _childrenRoom;  // what the children were last placed in
     Ref<GameObject> _placedUnder;
     bool _isPlaced = false;
 };

@@ -23,7 +23,7 @@ public:
 
     /// Of the content, in units a second: a negative y runs a list back to its top.
     Vec2 Velocity() const { return AxisVector() * _speed; }
-    void SetVelocity(Vec2 velocity) { _speed = Dot(velocity, AxisVector()); }
+    void SetVelocity(Vec2 velocity) { _speed = Along(velocity); }
 
     /// The part of its speed that a glide keeps after a second.
     float Deceleration() const { return _deceleration; }
@@ -47,11 +47,13 @@ private:
     void Glide(float seconds);
     void ShowThumb();
 
+    float Along(Vec2 vector) const { return Dot(vector, AxisVector()); }
+    Vec2 WithAlong(Vec2 vector, float along) const;
+
     // Positions are those of the content's pivot, along the axis.
     float Position() const;
     void SetPosition(float position);
     float NearestRest(float position) const;
-    float PositionOf(const Pointer& pointer) const;
 
     Ref<RectTransform> _content;
     Ref<RectTransform> _thumb;

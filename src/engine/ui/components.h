@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tarvelo::engine {
+
+class ComponentRegistry;
+
+void RegisterUiComponents(ComponentRegistry& registry);
+
+}  // namespace tarvelo::engine
