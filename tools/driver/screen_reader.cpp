@@ -35,9 +35,17 @@ bool HidesItsTree(const GameObject& object) {
            isShrunk || scale == Vec2{};
 }
 
+bool IsClear(const Graphic& graphic) { return !graphic.IsEnabled() || graphic.Alpha() < MinShownAlpha; }
+
+/// Nothing but a graphic, and one that cannot be seen. A clear area that listens for fingers is meant to be found.
+bool IsBlank(GameObject& object) {
+    const auto graphic = object.GetComponent<Graphic>();
+    return graphic && IsClear(*graphic) && object.ChildCount() == 0 && PointerRouter::PressTargetOf(object) != object;
+}
+
 Ref<Label> ShownLabelOn(GameObject& object) {
     const auto label = object.GetComponent<Label>();
-    return label && label->IsEnabled() && label->Alpha() >= MinShownAlpha && IsShown(object) ? label : nullptr;
+    return label && !IsClear(*label) && IsShown(object) ? label : nullptr;
 }
 
 Ref<Label> FirstShownLabel(GameObject& object) {
@@ -71,8 +79,7 @@ std::vector<Ref<GameObject>> FindNamed(std::string_view name) {
         const bool isShown = isNamed ? IsShown(*object) : static_cast<bool>(ShownLabelOn(*object));
         const bool isInReach = isShown && (ScrollerHiding(*object) || TouchPointOf(*object));
         const bool listens = static_cast<bool>(PointerRouter::PressTargetOf(object));
-        if (isNamed || isShown || !IsShown(*object))
-            ranked.push_back({{!isShown, !isInReach, !listens, !isNamed}, object});
+        ranked.push_back({{!isShown, !isInReach, !listens, !isNamed}, object});
     }
     std::ranges::stable_sort(ranked, {}, [](const auto& entry) { return entry.first; });
 
@@ -82,7 +89,7 @@ std::vector<Ref<GameObject>> FindNamed(std::string_view name) {
 }
 
 bool IsShown(GameObject& object) {
-    if (!object.IsActive()) return false;
+    if (!object.IsActive() || IsBlank(object)) return false;
     for (Ref<GameObject> above = object; above; above = above->Parent()) {
         if (HidesItsTree(*above)) return false;
     }
