@@ -1,5 +1,7 @@
 #include "engine/ui/canvas.h"
 
+#include <tuple>
+
 #include "engine/content/fields.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
@@ -28,17 +30,22 @@ Painter ThroughFiltersAbove(const GameObject& object, const Painter& painter) {
     return parent ? ThroughFiltersOn(*parent, ThroughFiltersAbove(*parent, painter)) : painter;
 }
 
-void DrawTree(const GameObject& object, const Painter& outer) {
-    if (!object.IsActive() || object.LocalScale() == Vec2{}) return;
-    const Painter painter = ThroughFiltersOn(object, outer);
-    if (painter.IsClear()) return;
-
+template <class Visit>
+void ForRenderersOn(const GameObject& object, Visit visit) {
     for (int i = 0; i < object.ComponentCount(); ++i) {
         auto* renderer = dynamic_cast<Renderer*>(&object.ComponentAt(i));
-        if (renderer == nullptr || !renderer->IsActiveAndEnabled() || renderer->DrawsChildren()) continue;
-        Guarded(renderer, [&] { renderer->Draw(painter); });
+        if (renderer != nullptr && renderer->IsActiveAndEnabled() && !renderer->DrawsChildren()) visit(*renderer);
     }
-    for (int i = 0; i < object.ChildCount(); ++i) DrawTree(object.Child(i), painter);
+}
+
+/// Keeps `parts` in the order of drawing.
+void CollectParts(const GameObject& object, std::vector<Renderer*>& parts) {
+    const auto place = [](const Renderer* part) {
+        return std::tuple(part->SortingLayer().Rank, part->SortingOrder(), -part->Object().Z());
+    };
+    ForRenderersOn(
+        object, [&](Renderer& part) { parts.insert(std::ranges::upper_bound(parts, place(&part), {}, place), &part); });
+    for (int i = 0; i < object.ChildCount(); ++i) CollectParts(object.Child(i), parts);
 }
 
 }  // namespace
@@ -59,6 +66,22 @@ void Canvas::Describe(Fields& fields) {
 }
 
 void Canvas::Draw(const Painter& world) { DrawTree(Object(), ThroughFiltersAbove(Object(), world)); }
+
+void Canvas::DrawTree(const GameObject& object, const Painter& outer) {
+    if (!object.IsActive() || object.LocalScale() == Vec2{}) return;
+    const Painter painter = ThroughFiltersOn(object, outer);
+    if (painter.IsClear()) return;
+
+    const auto draw = [&painter](Renderer& renderer) { Guarded(renderer, [&] { renderer.Draw(painter); }); };
+    if (const auto group = object.GetComponent<SortingGroup>(); group && group->IsEnabled()) {
+        _groupParts.clear();
+        CollectParts(object, _groupParts);
+        for (Renderer* part : _groupParts) draw(*part);
+    } else {
+        ForRenderersOn(object, draw);
+        for (int i = 0; i < object.ChildCount(); ++i) DrawTree(object.Child(i), painter);
+    }
+}
 
 Vec2 Canvas::ScreenToWorld(Vec2 screenPoint) const {
     return IsOverlay() || !Camera::Main() ? screenPoint : Camera::Main()->ScreenToWorld(screenPoint);

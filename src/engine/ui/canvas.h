@@ -9,6 +9,7 @@ class RectTransform;
 enum class CanvasSpace { Screen, World };
 
 /// Draws every renderer under it in hierarchy order, and lets its graphics be touched.
+/// The parts of a `SortingGroup`, such as a skeleton, keep their own order among themselves.
 ///
 /// With `space: Screen` it covers the screen and is at least 1280 by 720 units, and the world position of its objects
 /// is in screen pixels. A higher `order` is nearer, and kept canvases are nearest.
@@ -40,12 +41,14 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
+    void DrawTree(const GameObject& object, const Painter& outer);
     bool CoversScreen() const;
     void CoverScreen();
 
     CanvasSpace _space = CanvasSpace::Screen;
     Ref<RectTransform> _rect;
     RosterSeat _screenSeat;
+    std::vector<Renderer*> _groupParts;  // only during a draw
 };
 
 }  // namespace tarvelo::engine

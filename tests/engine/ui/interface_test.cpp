@@ -122,11 +122,14 @@ TEST_F(Interface, OtherRenderersTakeTheCanvasOrderAndAlpha) {
 from: shell/ui/canvas
 components: {CanvasGroup: {alpha: 0.5}}
 children:
-  Back: {components: {SpriteRenderer: {sprite: shell/ui/art/coin, color: "#ff0000", order: 9}}}
+  Figure:
+    components: {Skeleton: {}, SpriteRenderer: {sprite: shell/ui/art/coin, order: 9}}
+    children:
+      FarArm: {components: {SpriteRenderer: {sprite: shell/ui/art/coin, color: "#ff0000", order: 8}}}
   Front: {components: {Image: {color: "#0000ff"}}}
 )");
     const auto& vertices = player.Engine().Draw().Vertices;
-    ASSERT_EQ(vertices.size(), 12U);
+    ASSERT_EQ(vertices.size(), 18U);
     EXPECT_EQ(vertices.front().Color, (Rgba{255, 0, 0, 128}));
     EXPECT_EQ(vertices.back().Color, (Rgba{0, 0, 255, 128}));
 }
