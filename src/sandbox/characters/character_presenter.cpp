@@ -1,0 +1,51 @@
+#include "sandbox/characters/character_presenter.h"
+
+#include "engine/content/fields.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "sandbox/characters/character.h"
+#include "sandbox/characters/control/controll_interlayer.h"
+#include "sandbox/characters/control/playable_character_mark.h"
+#include "sandbox/characters/health/health_component.h"
+#include "shell/toolkit/setup_own_colliders_ignor.h"
+
+namespace tarvelo::sandbox {
+
+using namespace engine;
+
+void CharacterPresenter::Describe(Fields& fields) {
+    fields.Required("character", _character);
+    fields.Required("healthComponent", _healthComponent);
+    fields.Required("cameraPoint", _cameraPoint);
+    fields.Optional("playableCharacterMark", _playableCharacterMark);
+    fields.Optional("controllInterlayer", _controllInterlayer);
+    fields.Optional("gravityScaleDefault", _gravityScaleDefault);
+}
+
+void CharacterPresenter::Construct(sandbox::GameComponets& gameComponets) {
+    TarveloEntity::Construct(gameComponets);
+    if (std::exchange(_isWired, true)) return;
+
+    // A level constructs its entities in no particular order.
+    _character->Construct(gameComponets);
+
+    SetUpBodies();
+    _healthComponent->Construct(gameComponets.CoinsService, _cameraPoint, _character);
+    _character->Construct(gameComponets.CoinsService, _controllInterlayer, _colliders, gameComponets.CameraConverter);
+    if (_playableCharacterMark) _playableCharacterMark->Construct();
+    if (_controllInterlayer) _controllInterlayer->Construct(gameComponets);
+}
+
+void CharacterPresenter::SetUpBodies() {
+    _colliders = Object().GetComponentsInChildren<Collider>(Inactive::Include);
+    shell::SetupOwnCollidersIgnor().SetIgnoreOwnCollisions(_colliders, true);
+
+    std::vector<Ref<GameObject>> parts;
+    for (const Ref<CharacterBone>& bone : Object().GetComponentsInChildren<CharacterBone>()) {
+        bone->RigidBody2D()->SetGravityScale(_gravityScaleDefault);
+        parts.emplace_back(bone->Object());
+    }
+    SetAllParts(std::move(parts));
+}
+
+}  // namespace tarvelo::sandbox

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "sandbox/core/tarvelo_entity.h"
+
+namespace tarvelo::sandbox {
+
+class Character;
+class ControllInterlayer;
+class HealthComponent;
+class PlayableCharacterMark;
+
+/// Wires all the parts of a puppet character to each other and to the scene, once.
+class CharacterPresenter : public TarveloEntity {
+public:
+    void Describe(engine::Fields& fields) override;
+    void Construct(sandbox::GameComponets& gameComponets) override;
+
+    const std::vector<engine::Ref<engine::Collider>>& Colliders() const { return _colliders; }
+
+private:
+    void SetUpBodies();
+
+    engine::Ref<Character> _character;
+    engine::Ref<HealthComponent> _healthComponent;
+    engine::Ref<engine::GameObject> _cameraPoint;
+    engine::Ref<PlayableCharacterMark> _playableCharacterMark;
+    engine::Ref<ControllInterlayer> _controllInterlayer;
+    float _gravityScaleDefault = 1;
+
+    std::vector<engine::Ref<engine::Collider>> _colliders;
+    bool _isWired = false;
+};
+
+}  // namespace tarvelo::sandbox

@@ -1,0 +1,86 @@
+#include "engine/animation/tweens.h"
+#include "engine/physics/joint.h"
+#include "sandbox/characters/character.h"
+#include "sandbox/characters/control/character_interaction_trigger.h"
+#include "sandbox/characters/puppet/puppet_master_2d.h"
+#include "sandbox/characters/puppet/puppet_rotator.h"
+#include "sandbox/characters/seat_place.h"
+#include "sandbox/characters/states/character_states.h"
+
+namespace tarvelo::sandbox {
+
+using namespace engine;
+
+namespace {
+
+constexpr float SettleTime = 1;  // real seconds until a rider's waist is welded
+constexpr float LoosenTime = 1;  // game seconds until it bends again
+
+}  // namespace
+
+void Character::OnGetInSeatPlace(Ref<IVehicle> vehicle, SeatPlace& seatPlace, sandbox::LookSide lookSide,
+                                 std::function<void()> onComplete) {
+    if (_isDead) return;
+    OnStateAutoExit();
+    ThrowOutWeapon();
+    BaseCharacter::OnGetInSeatPlace(vehicle, seatPlace, lookSide, nullptr);
+    _puppetRotator->Rotate(lookSide);
+
+    if (seatPlace.Kind() == SeatKind::Vehicle) {
+        EnterVehicle(vehicle, seatPlace, std::move(onComplete));
+    } else {
+        const bool isChair = seatPlace.Kind() == SeatKind::Chair;
+        PuppetSeatState& state = isChair ? static_cast<PuppetSeatState&>(_states->Chair) : _states->Press;
+        state.Initialize(seatPlace);
+        _stateMachine.ChangeState(state);
+        _chairSited(_chairConfig);
+    }
+    _onPlaced = true;
+}
+
+void Character::EnterVehicle(Ref<IVehicle> vehicle, SeatPlace& seatPlace, std::function<void()> onComplete) {
+    // A waist that is still welded from the last ride could not take up the new pose.
+    CancelInvoke(_loosening);
+    OnOutVehicle();
+
+    _states->Vehicle.Initialize(vehicle, seatPlace);
+    _stateMachine.ChangeState(_states->Vehicle);
+    _onChangeVehicle(vehicle);
+
+    _settling = Tweens().DelayedCall(SettleTime, [this, onComplete = std::move(onComplete)] {
+        if (_abdomenJoint && _fixedAbdomenJoint) _fixedAbdomenJoint->SetEnabled(true);
+        if (onComplete) onComplete();
+    });
+}
+
+void Character::OnGetOutSeatPlace() {
+    // First, as the seat's owner may answer by asking its rider to leave.
+    _onPlaced = false;
+    BaseCharacter::OnGetOutSeatPlace();
+
+    Tweens().Kill(_settling);
+    CancelInvoke(_loosening);
+    _loosening = Invoke(LoosenTime, [this] { OnOutVehicle(); });
+
+    ReturnToRest();
+    _onChangeVehicle(nullptr);
+}
+
+void Character::OnStateAutoExit() {
+    if (_onPlaced) OnGetOutSeatPlace();
+}
+
+void Character::OnOutVehicle() const {
+    if (_abdomenJoint) _abdomenJoint->SetEnabled(true);
+    if (_fixedAbdomenJoint) _fixedAbdomenJoint->SetEnabled(false);
+}
+
+void Character::OnPutOnBackpack(SeatPlace& seatPlace) {
+    ThrowOutWeapon();
+    if (_interactionTrigger) _interactionTrigger->RemoveSensor();
+    _puppetMaster->SwitchToNoramlPin();
+    _states->Backpack.Initialize(seatPlace.Kind() == SeatKind::Backpack ? &seatPlace : nullptr);
+    _stateMachine.ChangeEquipmentState(_states->Backpack);
+}
+
+}  // namespace tarvelo::sandbox

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "sandbox/characters/control/player_character_controll.h"
+
+namespace tarvelo::sandbox {
+
+class SlideInput;
+
+/// For a character that stays where it is: a swipe aims, and lifting the finger fires one shot.
+class BulletPlayerControl : public PlayerCharacterControll {
+public:
+    void Describe(engine::Fields& fields) override;
+
+private:
+    void UpdateInput() override;
+    void ToggleAttack() override;
+
+    engine::Ref<SlideInput> _aimInput;
+};
+
+}  // namespace tarvelo::sandbox
