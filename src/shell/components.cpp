@@ -1,11 +1,47 @@
 #include "shell/components.h"
 
 #include "engine/content/component_registry.h"
+#include "shell/boot/boot_scene_loader.h"
+#include "shell/boot/composite_master.h"
+#include "shell/coins/coin_presenter.h"
+#include "shell/coins/coins_view.h"
+#include "shell/effects/camera_shake.h"
+#include "shell/input/input_root.h"
+#include "shell/layout/platform_content_selector.h"
+#include "shell/layout/ratio_components.h"
+#include "shell/layout/ratio_handler.h"
+#include "shell/layout/ui_ratio.h"
+#include "shell/layout/ui_ratio_service.h"
+#include "shell/menu/composite_root_main_menu.h"
+#include "shell/menu/menu_canvas_presenter.h"
+#include "shell/scenes/load_scene_button.h"
+#include "shell/scenes/scene_loader.h"
+#include "shell/scenes/scene_loader_view.h"
+#include "shell/scenes/unbuilt_scene_root.h"
+#include "shell/screens/activate_screen_on_pressed.h"
+#include "shell/screens/disabling_button.h"
+#include "shell/screens/floating_image.h"
 #include "shell/screens/screen.h"
+#include "shell/settings/custom_toggle.h"
+#include "shell/settings/settings_screen.h"
+#include "shell/settings/switchable_panel.h"
+#include "shell/sound/global_audio.h"
 #include "shell/toolkit/game_factory.h"
+#include "shell/toolkit/ragdoll_service.h"
+#include "shell/toolkit/scene_physics.h"
 
 namespace tarvelo::shell {
 
-void RegisterComponents(engine::ComponentRegistry& registry) { registry.Add<GameFactory, Screen>(); }
+void RegisterComponents(engine::ComponentRegistry& registry) {
+    registry.Add<BootSceneLoader, CompositeMaster, CompositeRootMainMenu, MenuCanvasPresenter>();
+    registry.Add<LoadSceneButton, SceneLoader, SceneLoaderView, UnbuiltSceneRoot>();
+    registry.Add<CoinPresenter, CoinsView>();
+    registry.Add<ActivateScreenOnPressed, DisablingButton, FloatingImage, Screen>();
+    registry.Add<CustomToggle, SettingsScreen, SwitchablePanel>();
+    registry.Add<GlobalAudioService, GlobalSound, InterLevelAudioFacade, IntroAudioFacade>();
+    registry.Add<CameraRatioComponent, HorizontalRatioComponent, PlatformContentSelector, RatioHandler>();
+    registry.Add<UIRatioPosition, UIRatioScale, UIRatioService, UIRatioSize, UISafeArea>();
+    registry.Add<CameraShake, GameFactory, InputRoot, RagdollService, ScenePhysics>();
+}
 
 }  // namespace tarvelo::shell

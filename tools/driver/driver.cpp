@@ -4,10 +4,14 @@
 
 #include "app/modules.h"
 #include "engine/content/scene_manager.h"
+#include "engine/core/application.h"
 #include "engine/core/world.h"
 #include "engine/render/atlas.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
+#include "shell/boot/composite_master.h"
+#include "shell/scenes/scene_loader.h"
+#include "shell/scenes/scene_loader_view.h"
 
 namespace tarvelo::driver {
 
@@ -22,6 +26,16 @@ constexpr int TapFrames = 3;
 
 // An offscreen surface cannot grow, so it is made large enough for any screenshot from the start.
 constexpr Vec2 LargestScreenshot{3840, 2160};
+
+constexpr double MaxLoadSeconds = 10;
+
+std::optional<shell::LoadableScene> LoadableSceneNamed(const std::string& name) {
+    for (const EnumMember& member : EnumMembers<shell::LoadableScene>()) {
+        const auto scene = static_cast<shell::LoadableScene>(member.Value);
+        if (SceneName(scene) == name) return scene;
+    }
+    return std::nullopt;
+}
 
 int FramesIn(double seconds) { return static_cast<int>(std::lround(seconds / Engine::FrameSeconds)); }
 
@@ -56,10 +70,39 @@ void Driver::Restart(double secondsAway) {
     Boot();
 }
 
-void Driver::Open(const std::string& scene) {
-    Scenes().Load(scene);
-    RunFrames(2);
+void Driver::Open(const std::string& scene, shell::GameMode mode) {
+    if (const std::optional<shell::LoadableScene> loadable = LoadableSceneNamed(scene)) {
+        LoadThroughShell(*loadable, mode);
+    } else {
+        Scenes().Load(scene);
+        RunFrames(2);
+    }
     if (Scenes().ActiveName() != scene) throw std::runtime_error("the scene did not open");
+}
+
+void Driver::LoadThroughShell(shell::LoadableScene scene, shell::GameMode mode) {
+    using shell::CompositeMaster;
+
+    if (!CompositeMaster::Instance() && Scenes().ActiveIndex() != shell::BootSceneIndex) Boot();
+    if (Scenes().ActiveIndex() == shell::BootSceneIndex) {
+        const auto isInMenu = [] { return Scenes().ActiveIndex() == shell::MenuSceneIndex; };
+        if (!WaitUntil(isInMenu, MaxLoadSeconds)) throw std::runtime_error("the game did not boot");
+        RunFrames(1);
+        if (scene == shell::LoadableScene::Menu) return;
+    }
+
+    CompositeMaster& master = *CompositeMaster::Instance();
+    master.SetGameMode(mode);
+    master.SceneLoader().Load(scene);
+    const auto isViewGone = [&master] { return !master.SceneLoaderView().Object().IsActive(); };
+    const auto needsNoWaiting = [&] { return isViewGone() || App().IsSuspended(); };
+
+    // An advertisement may come between the scenes.
+    if (WaitUntil(needsNoWaiting, MaxLoadSeconds) && App().IsSuspended()) {
+        RunFrames(1);
+        Tap(_options.ScreenSize / 2);
+    }
+    if (!WaitUntil(isViewGone, MaxLoadSeconds)) throw std::runtime_error("the loading view did not go");
 }
 
 void Driver::RunFrames(int count) {

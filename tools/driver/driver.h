@@ -13,6 +13,8 @@
 #include "engine/os/host.h"
 #include "engine/os/paths.h"
 #include "engine/os/window.h"
+#include "shell/scenes/game_mode.h"
+#include "shell/scenes/loadable_scene.h"
 
 namespace tarvelo::engine {
 class GameObject;
@@ -55,8 +57,9 @@ public:
     /// Quits, lets that many seconds pass on the calendar, and boots again with the same data directory.
     void Restart(double secondsAway = 0);
 
-    /// Loads a scene, and waits until it can be played.
-    void Open(const std::string& scene);
+    /// Boots the game if need be, loads a scene as its button would, and waits until it can be played.
+    /// A scene that no button leads to, such as a fixture, is loaded directly and without booting.
+    void Open(const std::string& scene, shell::GameMode mode = shell::GameMode::Default);
 
     void RunFrames(int count);
     void Wait(double seconds);
@@ -124,6 +127,7 @@ private:
 
     void StartEngine();
     void ScrollTowards(engine::GameObject& object);
+    void LoadThroughShell(shell::LoadableScene scene, shell::GameMode mode);
     void Record(engine::LogLevel level, std::string_view message);
 
     /// Between the driver's pixels and the engine's, whose y runs up.

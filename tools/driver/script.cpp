@@ -55,6 +55,11 @@ Key KeyNamed(const std::string& name) {
     throw std::invalid_argument(fmt::format("there is no key \"{}\"", name));
 }
 
+shell::GameMode GameModeNamed(const std::string& name) {
+    if (const auto mode = ParseEnum<shell::GameMode>(name)) return *mode;
+    throw std::invalid_argument(fmt::format("there is no game mode \"{}\"", name));
+}
+
 float Percentile(std::vector<float> values, std::size_t percent) {
     std::ranges::sort(values);
     return values.empty() ? 0 : values[(values.size() - 1) * percent / 100];
@@ -125,7 +130,10 @@ private:
         _player.HoldKey(key, arguments.Number());
     }
 
-    void Open(Arguments& arguments) { _player.Open(arguments.Word()); }
+    void Open(Arguments& arguments) {
+        const std::string scene = arguments.Word();
+        _player.Open(scene, arguments.AreOver() ? shell::GameMode::Default : GameModeNamed(arguments.Word()));
+    }
 
     void Stats(Arguments& /*arguments*/) {
         _output << fmt::format(

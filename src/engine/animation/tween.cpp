@@ -51,6 +51,11 @@ Tween& Tween::Moving(const Tracked& target) {
     return *this;
 }
 
+Tween& Tween::WithoutTarget() {
+    _target.reset();
+    return *this;
+}
+
 Tween& Tween::Reusable() {
     _isReusable = true;
     return *this;

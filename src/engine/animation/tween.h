@@ -41,6 +41,9 @@ public:
     /// Names the thing that a tween of a plain value moves.
     Tween& Moving(const Tracked& target);
 
+    /// Puts it out of the reach of `KillOn` and `CompleteOn`. Its owner must then be what it moves.
+    Tween& WithoutTarget();
+
     /// Stays after it has completed, so that it can be played again.
     Tween& Reusable();
 

@@ -18,6 +18,7 @@ class BootSceneLoader;
 class CoinsService;
 class GameSettingsService;
 class GlobalAudioService;
+class IntroAudioFacade;
 class SaveLoadService;
 class SceneLoader;
 class SceneLoaderView;
@@ -66,6 +67,7 @@ private:
     engine::Template<shell::SceneLoaderView> _sceneLoaderViewTemplate;
     engine::Ref<engine::Canvas> _commonCanvas;
     engine::Ref<shell::GlobalAudioService> _globalAudioService;
+    engine::Ref<IntroAudioFacade> _introAudio;
     shell::CoinsAnimator _coinsAnimator;
 
     engine::Ref<shell::SceneLoader> _sceneLoader;

@@ -32,7 +32,7 @@ private:
 
     std::vector<int> SharesOf(int rewardCount) const;
     engine::Ref<CoinPresenter> CreateCoin(engine::Vec2 screenPosition) const;
-    engine::Routine Fly(engine::Ref<Reward> reward, engine::Vec2 screenPosition);
+    engine::Routine Fly(engine::Ref<Reward> reward);
 
     engine::Template<CoinPresenter> _template;
     int _spawnCount = 4;  // what one coin of a large reward is worth

@@ -20,7 +20,7 @@ public:
     void Construct(CoinsService& service);
 
     /// Where flying coins should land.
-    engine::GameObject& Target() const { return _target ? *_target : Object(); }
+    engine::Ref<engine::GameObject> Target() const;
 
 private:
     void Show(int count);

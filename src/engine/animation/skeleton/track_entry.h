@@ -23,6 +23,7 @@ public:
     /// For a routine: until the next `Completed`, which may be never.
     Wait Completion();
 
+    bool IsLooping() const { return _loops; }
     bool HasCompleted() const { return _completions > 0; }
     const std::string& Name() const;
 
