@@ -7,6 +7,10 @@
 #include "engine/animation/skeleton/state_animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/camera/virtual_camera.h"
+#include "engine/carving/carvable_sprite.h"
+#include "engine/carving/fracturer.h"
+#include "engine/carving/mass_calculator.h"
+#include "engine/carving/splitter.h"
 #include "engine/content/component_registry.h"
 #include "engine/content/object_pool.h"
 #include "engine/particles/line_renderer.h"
@@ -28,6 +32,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Add<BoxCollider, CapsuleCollider, CircleCollider, PolygonCollider, RigidBody>();
     registry.Add<FixedJoint, HingeJoint, SliderJoint, WheelJoint>();
     registry.Add<AudioSource, Camera, SortingGroup, SpriteRenderer>();
+    registry.Add<CarvableSprite, Fracturer, MassCalculator, Splitter>();
     RegisterUiComponents(registry);
 }
 

@@ -1,9 +1,14 @@
 #include "sandbox/components.h"
 
 #include "engine/content/component_registry.h"
+#include "sandbox/characters/health/components.h"
+#include "sandbox/items/destruction/components.h"
 
 namespace tarvelo::sandbox {
 
-void RegisterComponents(engine::ComponentRegistry& registry) { registry.Add<>(); }
+void RegisterComponents(engine::ComponentRegistry& registry) {
+    RegisterHealthComponents(registry);
+    RegisterDestructionComponents(registry);
+}
 
 }  // namespace tarvelo::sandbox

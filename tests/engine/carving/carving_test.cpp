@@ -1,0 +1,168 @@
+#include "engine/carving/carving.h"
+
+#include "engine/carving/carvable_sprite.h"
+#include "engine/carving/fracturer.h"
+#include "engine/carving/mass_calculator.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/camera.h"
+#include "support/engine_test.h"
+
+namespace tarvelo::engine {
+namespace {
+
+constexpr Rgba Grey{128, 128, 128, 255};
+
+/// A grey square, one unit wide, serves as both the picture and the stamp.
+class CarvingTest : public EngineTest {
+protected:
+    CarvingTest() {
+        WriteContent("square.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">
+                                      <rect width="100" height="100" fill="#808080"/></svg>)");
+    }
+
+    Ref<CarvableSprite> MakeSquare(const std::string& more = "") {
+        return Make("components: {CarvableSprite: {sprite: square}, " + more + "}")->GetComponent<CarvableSprite>();
+    }
+
+    static StampMark Mark(Vec2 position, Vec2 size, StampPaint paint = StampPaint::Cut, Color color = {}) {
+        return {paint, position, size, 0, Sprite::Load("square"), color};
+    }
+
+    /// At a point of the uncut picture, between -0.5 and 0.5.
+    static Rgba TexelAt(Ref<CarvableSprite> sprite, Vec2 point) {
+        const Pixmap& pixels = sprite->OwnPixels().Pixels();
+        return pixels.At(static_cast<int>((0.5F + point.X) * 200), static_cast<int>((0.5F - point.Y) * 200));
+    }
+
+    Tracked listener;
+};
+
+TEST_F(CarvingTest, ACutLandsWhereItIsPressedHoweverTheSpriteLies) {
+    const struct {
+        float Angle;
+        Vec2 Scale;
+        bool FlipX;
+    } cases[] = {{0, {1, 1}, false}, {0, {-1, 1}, false}, {70, {-2, 2}, false}, {200, {1, 1}, true}};
+    const Vec2 spot{0.3F, 0.2F};
+
+    for (const auto& [angle, scale, flipX] : cases) {
+        const auto sprite = MakeSquare();
+        sprite->Object().SetWorldPose({4, -2}, angle);
+        sprite->Object().SetLocalScale(scale);
+        sprite->SetFlipX(flipX);
+
+        StampAll(Mark(sprite->Object().ToWorld(spot * sprite->FlipScale()), Abs(scale) * 0.2F));
+
+        EXPECT_EQ(TexelAt(sprite, spot).A, 0) << angle;
+        EXPECT_EQ(TexelAt(sprite, {-spot.X, spot.Y}), Grey) << angle;
+        EXPECT_NEAR(sprite->AlphaRatio(), 0.96F, 0.003F) << angle;
+        DestroyImmediate(sprite->Object());
+    }
+    EXPECT_EQ(TexelAt(MakeSquare(), spot), Grey) << "copies share no wounds";
+}
+
+TEST_F(CarvingTest, EveryOverlapIsReportedButNoMissOrSparedSprite) {
+    const auto sprite = MakeSquare();
+    int reports = 0;
+    sprite->Modified.Subscribe(&listener, [&] { ++reports; });
+
+    StampAll(Mark({}, {0.2F, 0.2F}));
+    StampAll(Mark({}, {0.1F, 0.1F}));
+    EXPECT_EQ(reports, 2);
+
+    const Ref<GameObject> spared[] = {nullptr, sprite->Object()};
+    StampAll(Mark({1, 0}, {0.2F, 0.2F}));
+    StampAll(Mark({}, {0, 1}));
+    StampAll(Mark({}, {1, 1}), LayerMask::Of({4}));
+    StampAll(Mark({}, {1, 1}), LayerMask::All(), spared);
+    EXPECT_EQ(reports, 2);
+}
+
+TEST_F(CarvingTest, PaintsRecolourAndHealingRestores) {
+    const auto sprite = MakeSquare();
+    StampAll(Mark({}, {1, 1}, StampPaint::Subtract, {1, 0, 0}));
+    EXPECT_EQ(TexelAt(sprite, {}), (Rgba{0, 128, 128, 255}));
+    StampAll(Mark({}, {1, 1}, StampPaint::SubtractInvColor, {0, 0, 1}));
+    EXPECT_EQ(TexelAt(sprite, {}).G, 0);
+    EXPECT_GT(TexelAt(sprite, {}).B, 128);
+    EXPECT_EQ(sprite->AlphaRatio(), 1);
+
+    StampAll(Mark({}, {2, 2}, StampPaint::Heal));
+    StampAll(Mark({}, {0.2F, 0.2F}, StampPaint::CutMinRGB, {1, 0, 0}));
+    EXPECT_EQ(TexelAt(sprite, {}).A, 0);
+    EXPECT_EQ(TexelAt(sprite, {0.12F, 0}), (Rgba{128, 0, 0, 255}));
+    EXPECT_EQ(TexelAt(sprite, {0.2F, 0}), Grey);
+}
+
+TEST_F(CarvingTest, MarksUploadOnlyTheirRectangleOnceAFrame) {
+    CreateObject("Camera")->AddComponent<Camera>();
+    MakeSquare();
+    StampAll(Mark({-0.3F, 0}, {0.1F, 0.1F}));
+    player.Engine().Draw();
+    Textures().TakeUploads();
+
+    StampAll(Mark({0.2F, 0.2F}, {0.1F, 0.1F}));
+    StampAll(Mark({0.25F, 0.2F}, {0.1F, 0.1F}));
+    player.Engine().Draw();
+    player.Engine().Draw();
+
+    const auto uploads = Textures().TakeUploads();
+    ASSERT_EQ(uploads.size(), 1U);
+    EXPECT_LE(uploads[0].Paint().Pixels.size(), 48U * 40);
+}
+
+TEST_F(CarvingTest, WhatIsCutLooseComesOffAndTheLargestIslandStays) {
+    const auto sprite = MakeSquare("Splitter: {}");
+    std::vector<Ref<CarvableSprite>> pieces;
+    sprite->Split.Subscribe(&listener, [&](CarvableSprite& piece) { pieces.emplace_back(piece); });
+
+    StampAll(Mark({0.25F, 0.3F}, {0.1F, 1}));
+    player.RunFrames(2);
+    EXPECT_TRUE(pieces.empty());
+
+    StampAll(Mark({0.25F, -0.3F}, {0.1F, 1}));
+    player.RunFrames(2);
+    ASSERT_EQ(pieces.size(), 1U);
+    EXPECT_NEAR(sprite->AlphaRatio(), 0.7F, 0.01F);
+    EXPECT_NEAR(pieces[0]->AlphaRatio(), 0.2F, 0.01F);
+    EXPECT_TRUE(IsNear(pieces[0]->Object().GetComponent<Collider>()->Bounds().Centre(), {0.4F, 0}, 0.03F));
+    EXPECT_FALSE(sprite->Object().GetComponent<Collider>());
+}
+
+TEST_F(CarvingTest, ShardsAddUpToTheWholeAndGiveTheirAtlasSpaceBack) {
+    CreateObject("Camera")->AddComponent<Camera>();
+    const auto sprite = MakeSquare(
+        "RigidBody: {mass: 10}, BoxCollider: {}, MassCalculator: {}, Fracturer: {minPoints: 4, maxPoints: 4}");
+    player.Engine().Draw();
+    const int regions = Textures().RegionCount();
+
+    ASSERT_TRUE(sprite->Object().GetComponent<Fracturer>()->TryFracture());
+    player.Engine().Draw();
+    EXPECT_EQ(Textures().RegionCount(), regions + 4);
+
+    float mass = 0;
+    for (const auto& shard : Objects().FindAll<CarvableSprite>()) {
+        shard->Object().GetComponent<MassCalculator>()->UpdateMass();
+        mass += shard->Object().GetComponent<RigidBody>()->Mass();
+        EXPECT_FALSE(shard->Object().GetComponent<BoxCollider>()->IsEnabled());
+        EXPECT_TRUE(IsNear(shard->Object().GetComponent<PolygonCollider>()->Bounds().Centre(), shard->Centre(), 0.06F));
+        DestroyImmediate(shard->Object());
+    }
+    EXPECT_NEAR(mass, 10, 0.01F);
+    EXPECT_EQ(Textures().RegionCount(), regions);
+}
+
+TEST_F(CarvingTest, NothingIsLeftToFractureOfASpriteThatIsCutAway) {
+    const auto sprite = MakeSquare("Fracturer: {}, Splitter: {}");
+    StampAll(Mark({}, {2, 2}));
+    player.RunFrames(2);
+
+    EXPECT_EQ(sprite->AlphaRatio(), 0);
+    EXPECT_FALSE(sprite->Object().GetComponent<Fracturer>()->TryFracture());
+    EXPECT_EQ(Count<CarvableSprite>(), 1);
+}
+
+}  // namespace
+}  // namespace tarvelo::engine
