@@ -20,6 +20,7 @@ void CameraDirector::Update() {
         main->Object().SetPosition(shot.Centre);
         main->SetSize(shot.Size);
     });
+    Updated();
 }
 
 }  // namespace tarvelo::engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/event.h"
 #include "engine/core/roster.h"
 
 namespace tarvelo::engine {
@@ -11,6 +12,9 @@ class VirtualCamera;
 class CameraDirector {
 public:
     Roster<VirtualCamera> Cameras;
+
+    /// The main camera is now where this frame will show it.
+    Event<> Updated;
 
     void Update();
 };

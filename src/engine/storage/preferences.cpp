@@ -23,6 +23,14 @@ std::string PreferenceStore::GetString(std::string_view key) const {
 
 void PreferenceStore::SetString(std::string_view key, std::string value) {
     _values[std::string(key)] = std::move(value);
+    Write();
+}
+
+void PreferenceStore::DeleteKey(std::string_view key) {
+    if (_values.erase(std::string(key)) > 0) Write();
+}
+
+void PreferenceStore::Write() const {
     try {
         ReplaceFile(_file, nlohmann::json(_values).dump(2, ' ', false, nlohmann::json::error_handler_t::replace));
     } catch (const std::exception&) {

@@ -19,8 +19,11 @@ public:
     /// Empty for a key that is not stored.
     std::string GetString(std::string_view key) const;
     void SetString(std::string_view key, std::string value);
+    void DeleteKey(std::string_view key);
 
 private:
+    void Write() const;
+
     std::filesystem::path _file;
     std::map<std::string, std::string, std::less<>> _values;
 };

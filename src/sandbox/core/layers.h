@@ -10,6 +10,8 @@ namespace layers {
 inline constexpr int Untouchable = 2;  // a finger goes through it
 inline constexpr int Background = 3;
 inline constexpr int Human = 6;  // the titan too
+inline constexpr int Debris = 7;
+inline constexpr int Bullet = 8;
 inline constexpr int Ground = 9;
 inline constexpr int Prop = 10;
 inline constexpr int Vehicle = 11;

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/core/component.h"
+#include "sandbox/scene/progress/snapshot.h"
+
+namespace tarvelo::sandbox {
+
+/// Reads the snapshot from the stored preferences once, and writes it only when told to.
+/// One that is damaged, or from another version of the game, is deleted.
+class DataLoader : public engine::Tracked {
+public:
+    static constexpr std::string_view Key = "snapshot";
+
+    DataLoader() { Load(); }
+
+    /// Leaves the one in memory alone.
+    static void DeleteSave();
+
+    const sandbox::Snapshot& Snapshot() const { return _snapshot; }
+    void Save();
+
+    // These only hand a service's list to the snapshot in memory.
+    void SaveLevelData(SharedList<LevelData> levels) { _snapshot.Levels = std::move(levels); }
+    void SaveGameParam(SharedList<GameParam> params) { _snapshot.GameParams = std::move(params); }
+    void SaveObjectsData(SharedList<ObjectData> objects) { _snapshot.Objects = std::move(objects); }
+    void SaveTutorials(SharedList<int> tutorials) { _snapshot.UncompletedTutorials = std::move(tutorials); }
+
+private:
+    void Load();
+
+    sandbox::Snapshot _snapshot;
+};
+
+/// Offers a button the action `ClearData`, which deletes the stored snapshot.
+class DataInterlayer : public engine::Component {
+public:
+    void Describe(engine::Fields& fields) override;
+};
+
+}  // namespace tarvelo::sandbox

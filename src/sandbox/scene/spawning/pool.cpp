@@ -1,0 +1,130 @@
+#include "sandbox/scene/spawning/pool.h"
+
+#include "engine/content/fields.h"
+#include "engine/content/object_pool.h"
+
+namespace tarvelo::sandbox {
+
+using namespace engine;
+
+void Pool::Describe(Fields& fields) {
+    fields.Required("maxWeapons", _maxWeapons);
+    fields.Required("maxEnvironment", _maxEnvironment);
+    fields.Required("maxVehicle", _maxVehicle);
+    fields.Required("maxCharacters", _maxCharacters);
+    fields.Required("maxBloodObjects", _maxBloodObjects);
+    fields.Required("maxParticles", _maxParticles);
+    fields.Required("maxExplosives", _maxExplosives);
+}
+
+void Pool::AddItemInPool(GameObject& object, ChooseType type) {
+    if (type == ChooseType::Unit) {
+        if (_characters.IsOverCap()) return;
+        Add(_characters, object);
+        OnChangeUnits();
+    } else if (type == ChooseType::StaticWeapon) {
+        if (!_staticWeapons.IsOverCap()) Add(_staticWeapons, object, type);
+    } else {
+        Add(_weapons, object, type);
+        LogInfo("{}", _weapons.Entries.size());
+    }
+}
+
+void Pool::Add(Queue& queue, GameObject& object, ChooseType category) {
+    if (queue.IsOverCap()) {
+        const Entry oldest = queue.Entries.front();
+        queue.Entries.pop_front();
+        Discard(oldest);
+    }
+    queue.Entries.push_back({object, object.Id(), category});
+    _allObjects[object.Id()] = queue.Type;
+}
+
+void Pool::RemoveObject(Ref<GameObject> object, bool removeFromQueue) {
+    if (!object) return;
+    Destroy(object);
+
+    const auto record = _allObjects.extract(object->Id());
+    if (record && removeFromQueue) RemoveFromQueue(record.mapped(), record.key());
+}
+
+Ref<GameObject> Pool::RemoveFromCharacterFromQueue() {
+    if (_characters.Entries.empty()) return nullptr;
+    const Entry oldest = _characters.Entries.front();
+    Discard(oldest);
+    RemoveFromQueue(ObjectsType::Character, oldest.Id);
+    return oldest.Object;
+}
+
+void Pool::RemoveFromQueue(ObjectsType type, std::uint64_t id) {
+    // Vehicles and explosives keep their places in line.
+    for (Queue* queue : {&_bloodObjects, &_particleObjects, &_environmentObjects, &_destructibleObstacles,
+                         &_unsortedObjects, &_characters, &_weapons, &_staticWeapons}) {
+        if (queue->Type == type) std::erase_if(queue->Entries, [id](const Entry& entry) { return entry.Id == id; });
+    }
+    if (type == ObjectsType::Character) OnChangeUnits();
+}
+
+void Pool::Discard(const Entry& entry) {
+    _allObjects.erase(entry.Id);
+    if (entry.Object) ObjectPool::Release(entry.Object);
+}
+
+void Pool::ClearAll() {
+    ClearUnits();
+    ClearEnvironment();
+    for (Queue* queue :
+         {&_weapons, &_staticWeapons, &_unsortedObjects, &_vehicleObjects, &_bloodObjects, &_particleObjects}) {
+        Clear(*queue);
+    }
+    _allObjects.clear();
+}
+
+void Pool::ClearAllFromChoose(ChooseType type) {
+    switch (type) {
+        case ChooseType::Unit:
+            return ClearUnits();
+        case ChooseType::Range:
+        case ChooseType::Melee:
+        case ChooseType::StaticWeapon:
+            return ClearWeaponsByType(type);
+        case ChooseType::Environment:
+            return ClearEnvironment();
+        case ChooseType::Vehicles:
+            return Clear(_vehicleObjects);
+        case ChooseType::Unsorted:
+            return Clear(_unsortedObjects);
+        case ChooseType::Explosives:
+        case ChooseType::Syringes:
+        case ChooseType::Wearable:
+            return;
+    }
+}
+
+void Pool::Clear(Queue& queue) {
+    for (const Entry& entry : std::exchange(queue.Entries, {})) Discard(entry);
+}
+
+void Pool::ClearUnits() {
+    Clear(_characters);
+    OnChangeUnits();
+}
+
+void Pool::ClearEnvironment() {
+    Clear(_environmentObjects);
+    Clear(_destructibleObstacles);
+}
+
+void Pool::ClearWeaponsByType(ChooseType type) {
+    for (Queue* queue : {&_weapons, &_staticWeapons}) {
+        for (const Entry& entry : std::exchange(queue->Entries, {})) {
+            if (entry.Category == type) {
+                Discard(entry);
+            } else {
+                queue->Entries.push_back(entry);
+            }
+        }
+    }
+}
+
+}  // namespace tarvelo::sandbox

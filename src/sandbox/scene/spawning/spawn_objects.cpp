@@ -1,0 +1,99 @@
+#include "sandbox/scene/spawning/spawn_objects.h"
+
+#include "engine/content/fields.h"
+#include "engine/input/input_state.h"
+#include "engine/particles/particle_system.h"
+#include "sandbox/items/props/environment_object.h"
+#include "sandbox/scene/camera/camera_converter.h"
+#include "sandbox/scene/library/library_game_objects.h"
+#include "sandbox/scene/spawning/pool.h"
+#include "sandbox/scene/spawning/pool_hub.h"
+
+namespace tarvelo::sandbox {
+
+using namespace engine;
+
+void SpawnObjects::Describe(Fields& fields) {
+    fields.Required("container", _container);
+    fields.Optional("availibleSpawnHieght", _availibleSpawnHieght);
+    fields.Optional("spawnOffset", _spawnOffset);
+}
+
+void SpawnObjects::Construct(GameComponets& gameComponets, LibraryGameObjects& library, Pool& pool) {
+    _gameComponets = gameComponets;
+    _libraryGameObjects = library;
+    _pool = pool;
+}
+
+int SpawnObjects::UnitsCount() const { return _pool->CharactersCount(); }
+
+Ref<GameObject> SpawnObjects::Create(ChooseType type, std::string_view id) {
+    if (type == ChooseType::Unit && UnitsCount() >= UnitsLimit) return nullptr;
+    const Config<BaseData> data = _libraryGameObjects->GetDataById(type, id);
+    if (!data || !data->Template) return nullptr;
+
+    const Ref<GameObject> object = CreateObject(*data);
+    if (SetUp(*object, type, *data)) return object;
+    Destroy(object);
+    return nullptr;
+}
+
+Ref<GameObject> SpawnObjects::CreateRandomCharacter() {
+    const Config<BaseData> data = _libraryGameObjects->GetRandomCharacter();
+    return data ? Create(ChooseType::Unit, data->Id) : nullptr;
+}
+
+Ref<GameObject> SpawnObjects::CreateObject(const BaseData& data) {
+    Vec2 position = _gameComponets->CameraConverter->ScreenToWorldPoint(Input().PointerPosition());
+    if (data.Type == ChooseType::Vehicles && position.Y < _availibleSpawnHieght) position.Y = _spawnOffset;
+    _lastCreateObjectTime = Time().Now();
+    return Instantiate(data.Template, position, 0, _container);
+}
+
+bool SpawnObjects::SetUp(GameObject& object, ChooseType type, const BaseData& data) {
+    switch (type) {
+        case ChooseType::Environment:
+            return SetUpEnvironment(object, data);
+        case ChooseType::Vehicles:
+            return SetUpEntity(object, &Pool::AddVehicleObjectInPool);
+        case ChooseType::Unsorted:
+            return SetUpEntity(object, &Pool::AddUnsortedObjectInPool);
+        default:
+            return false;
+    }
+}
+
+bool SpawnObjects::SetUpEnvironment(GameObject& object, const BaseData& data) {
+    if (const auto prop = object.GetComponentInChildren<EnvironmentObject>()) {
+        prop->Construct(*_gameComponets);
+        prop->SetData(Config<BaseData>(data));
+    }
+    _pool->AddEnvironmentObjectInPool(object);
+    return true;
+}
+
+bool SpawnObjects::SetUpEntity(GameObject& object, void (Pool::*registerIt)(GameObject&)) {
+    const auto entity = object.GetComponent<TarveloEntity>();
+    if (!entity) return false;
+    entity->Construct(*_gameComponets);
+    std::invoke(registerIt, *_pool, object);
+    return true;
+}
+
+Ref<GameObject> SpawnObjects::CreateBlood(const ObjectPool& pool, Vec2 position, float angle) {
+    const Ref<GameObject> blood = _gameComponets->PoolHub->Spawn(pool, position, angle);
+    blood->SetParent(_container);
+    return blood;
+}
+
+Ref<GameObject> SpawnObjects::CreateParticle(const Template<>& effect, Vec2 position, Ref<GameObject> parent) {
+    const Ref<GameObject> object = Instantiate(effect, position);
+    object->SetParent(parent ? parent : _container);
+    if (const auto particles = object->GetComponent<ParticleSystem>(); particles && !particles->IsPlaying()) {
+        particles->Play();
+    }
+    _pool->AddParticleInPool(*object);
+    return object;
+}
+
+}  // namespace tarvelo::sandbox

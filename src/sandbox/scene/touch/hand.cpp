@@ -1,0 +1,53 @@
+#include "sandbox/scene/touch/hand.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/content/fields.h"
+#include "engine/input/input_state.h"
+#include "sandbox/core/draggable.h"
+#include "sandbox/core/game_componets.h"
+#include "sandbox/scene/camera/camera_converter.h"
+#include "sandbox/scene/spawning/pool_hub.h"
+#include "sandbox/scene/spawning/scripted_background.h"
+#include "sandbox/scene/spawning/spawn_objects.h"
+#include "sandbox/scene/touch/drag_service.h"
+#include "shell/coins/coins_service.h"
+
+namespace tarvelo::sandbox {
+
+using namespace engine;
+
+void Hand::Describe(Fields& fields) {
+    fields.Required("spawnEffect", _spawnEffect);
+    fields.Required("spawnSound", _spawnSound);
+}
+
+void Hand::Construct(GameComponets& gameComponets, IDragService& dragService, shell::CoinsService& coinsService) {
+    _gameComponets = gameComponets;
+    _dragService = dragService;
+    _coiinsService = coinsService;
+}
+
+void Hand::AddDate(ChooseType type, Config<BaseData> data) {
+    _currentType = type;
+    _currentData = data;
+}
+
+void Hand::OnUpdate() {
+    if (!HaveData() || !Input().WasPointerPressed() || CameraConverter::IsPointerOverUIObject()) return;
+
+    for (const Ref<Collider>& hit : _dragService->GetRaycastObjects(Input().PointerPosition())) {
+        if (Touched<ISpawnBlocker>(*hit)) return;
+        if (Touched<ScriptedBackground>(*hit) && _coiinsService->CanBuy(_currentData->Price)) Spawn();
+    }
+}
+
+void Hand::Spawn() {
+    const Ref<GameObject> object = _gameComponets->SpawnObjects->Create(_currentType, _currentData->Id);
+    if (!object) return;
+
+    _gameComponets->PoolHub->Spawn(_spawnEffect, object->Position());
+    _spawnSound->Play();
+    OnSpawnObject();
+}
+
+}  // namespace tarvelo::sandbox
