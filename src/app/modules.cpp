@@ -2,12 +2,14 @@
 
 #include "modes/pellix/components.h"
 #include "sandbox/components.h"
+#include "services/components.h"
 #include "shell/components.h"
 
 namespace tarvelo::app {
 
 void RegisterModules(engine::ComponentRegistry& registry) {
     shell::RegisterComponents(registry);
+    services::RegisterComponents(registry);
     sandbox::RegisterComponents(registry);
     pellix::RegisterComponents(registry);
 }

@@ -12,6 +12,8 @@ void AppConfig::Describe(Fields& fields) {
     fields.Required("version", Version);
     fields.Required("save_key", SaveKey);
     fields.Required("save_iv", SaveIV);
+    fields.Optional("sdk_key", SdkKey);
+    fields.Optional("ads_ready", AdsReady);
 }
 
 }  // namespace tarvelo::shell

@@ -13,6 +13,8 @@ struct AppConfig {
     std::string Version;
     std::string SaveKey;
     std::string SaveIV;
+    std::string SdkKey;
+    bool AdsReady = true;
 
     static const AppConfig& Get();
     void Describe(engine::Fields& fields);

@@ -72,6 +72,7 @@ void SceneManager::SwapIfDue() {
         Unloaded();
         _activeName = request.Name;
         CopyObject(prototype, {});
+        Loaded();
     });
 }
 

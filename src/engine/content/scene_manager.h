@@ -35,6 +35,9 @@ public:
     /// Between the two scenes.
     Event<> Unloaded;
 
+    /// The new scene has been created, and has not started yet.
+    Event<> Loaded;
+
     /// At the end of this frame.
     void Load(const std::string& name);
     void Load(int index);

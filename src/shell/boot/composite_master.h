@@ -3,6 +3,10 @@
 #include <memory>
 
 #include "engine/content/template.h"
+#include "services/ads/purchase_loading_screen.h"
+#include "services/unlocks/event_guid_holder.h"
+#include "services/unlocks/event_reward_handler.h"
+#include "services/unlocks/purchase_handler.h"
 #include "shell/coins/coins_animator.h"
 #include "shell/scenes/game_mode.h"
 #include "shell/toolkit/coroutine_host.h"
@@ -10,6 +14,18 @@
 namespace tarvelo::engine {
 class Canvas;
 }
+
+namespace tarvelo::services {
+class AdsService;
+class AnalyticService;
+class IShopDisplay;
+class LinkService;
+class RateUsService;
+class RemoteConfigService;
+class SceneAppExitAnalyticService;
+class ShopPresenter;
+class UpdateNotifyWindow;
+}  // namespace tarvelo::services
 
 namespace tarvelo::shell {
 
@@ -54,12 +70,23 @@ public:
     shell::TimeService& TimeService() const { return *_timeService; }
     shell::GlobalAudioService& GlobalAudioService() const { return *_globalAudioService; }
 
+    services::AdsService& AdsService() const { return *_adsService; }
+    services::AnalyticService& AnalyticService() const { return *_analyticService; }
+    services::RemoteConfigService& RemoteConfigService() const { return *_remoteConfigService; }
+    services::LinkService& LinkService() const { return *_linkService; }
+    services::RateUsService& RateUsService() const { return *_rateUsService; }
+    services::IPurchaseHandler& PurchaseHandler() { return _purchaseHandler; }
+    services::IEventGUIDHolder& EventGUIDHolder() { return _eventGUIDHolder; }
+    services::EventRewardHandler& EventRewardHandler() const { return *_eventRewardHandler; }
+    services::IShopDisplay& ShopDisplay() const;
+
 private:
     void OnStart() override;
     void OnApplicationQuit() override;
 
     engine::Routine StartUp();
     void ConstructServices();
+    void ConstructLiveServices();
     void Initialize();
 
     engine::Ref<BootSceneLoader> _bootSceneLoader;
@@ -70,6 +97,18 @@ private:
     engine::Ref<IntroAudioFacade> _introAudio;
     shell::CoinsAnimator _coinsAnimator;
 
+    engine::Ref<services::AdsService> _adsService;
+    engine::Ref<services::AnalyticService> _analyticService;
+    engine::Ref<services::SceneAppExitAnalyticService> _sceneAppExitAnalyticService;
+    engine::Ref<services::RemoteConfigService> _remoteConfigService;
+    engine::Ref<services::LinkService> _linkService;
+    engine::Ref<services::RateUsService> _rateUsService;
+    engine::Ref<services::UpdateNotifyWindow> _updateNotifyWindow;
+    engine::Ref<services::ShopPresenter> _shopPresenter;
+    services::PurchaseLoadingScreen _purchaseLoadingScreen;
+    services::PurchaseHandler _purchaseHandler;
+    services::EventGUIDHolder _eventGUIDHolder;
+
     engine::Ref<shell::SceneLoader> _sceneLoader;
     engine::Ref<shell::SceneLoaderView> _sceneLoaderView;
     std::unique_ptr<shell::SaveLoadService> _saveLoadService;
@@ -78,6 +117,7 @@ private:
     std::unique_ptr<shell::CoinsService> _coinsService;
     std::unique_ptr<GameSettingsService> _settingsService;
     std::unique_ptr<shell::TimeService> _timeService;
+    std::unique_ptr<services::EventRewardHandler> _eventRewardHandler;
     shell::GameMode _gameMode = shell::GameMode::Default;
 };
 

@@ -1,9 +1,12 @@
 #include "shell/menu/composite_root_main_menu.h"
 
 #include "engine/content/fields.h"
+#include "services/ads/set_inter_cooldown.h"
+#include "services/analytics/analytic_service.h"
+#include "services/events/ingame_events.h"
 #include "shell/boot/composite_master.h"
 #include "shell/menu/menu_canvas_presenter.h"
-#include "shell/progress/save_load_service.h"
+#include "shell/progress/session_progress_service.h"
 #include "shell/settings/settings_screen.h"
 #include "shell/settings/time_service.h"
 
@@ -18,6 +21,7 @@ constexpr float SaveFrequencyTime = 1;
 }  // namespace
 
 void CompositeRootMainMenu::Describe(Fields& fields) {
+    fields.Required("setInterCooldown", _setInterCooldown);
     fields.Required("menuCanvasGrid", _menuCanvasGrid);
     fields.Required("menuCanvasSlider", _menuCanvasSlider);
     fields.Optional("defaultView", _defaultView);
@@ -29,9 +33,13 @@ void CompositeRootMainMenu::OnStart() {
     if (!_compositeMaster) return;
 
     _currentMenuCanvas = _defaultView ? _menuCanvasGrid : _menuCanvasSlider;
+    _compositeMaster->AnalyticService().SendMenuVariantEvent(_defaultView ? "_menuCanvasGrid" : "_menuCanvasSlider");
     _currentMenuCanvas->Construct(*_compositeMaster);
     _settingsScreen->Construct(_compositeMaster->SettingsService());
     _compositeMaster->TimeService().PlayTime();
+    _setInterCooldown->Construct(_compositeMaster->AdsService(), _compositeMaster->RemoteConfigService());
+    const SandboxEventData offers = _compositeMaster->SessionProgressService().SandboxEventData();
+    _currentMenuCanvas->IngameEventsPresenter().Construct(*_compositeMaster, offers);
     _compositeMaster->SetGameMode(GameMode::Default);
     StartCoroutine(KeepSaving());
 }

@@ -2,6 +2,10 @@
 
 #include "engine/core/component.h"
 
+namespace tarvelo::services {
+class SetInterCooldown;
+}
+
 namespace tarvelo::shell {
 
 class CompositeMaster;
@@ -19,6 +23,7 @@ private:
 
     engine::Routine KeepSaving();
 
+    engine::Ref<services::SetInterCooldown> _setInterCooldown;
     engine::Ref<MenuCanvasPresenter> _menuCanvasGrid;
     engine::Ref<MenuCanvasPresenter> _menuCanvasSlider;
     bool _defaultView = true;  // the grid

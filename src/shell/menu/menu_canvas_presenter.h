@@ -1,10 +1,18 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/component.h"
 
 namespace tarvelo::engine {
+class Button;
 class Canvas;
-}
+}  // namespace tarvelo::engine
+
+namespace tarvelo::services {
+class IIngameEventsCommon;
+class LinkOpen;
+}  // namespace tarvelo::services
 
 namespace tarvelo::shell {
 
@@ -18,12 +26,17 @@ public:
     void Describe(engine::Fields& fields) override;
     void Construct(CompositeMaster& master);
 
+    services::IIngameEventsCommon& IngameEventsPresenter() const { return *_ingameEventsPresenter; }
+
 private:
     engine::Ref<engine::Canvas> _canvas;
     engine::Ref<LoadSceneButton> _loadSceneSandBox;
     engine::Ref<LoadSceneButton> _loadSceneKillThem;
     engine::Ref<LoadSceneButton> _loadSceneGrimholdZ;
     engine::Ref<CoinsView> _coinsView;
+    std::vector<engine::Ref<services::LinkOpen>> _linkOpens;
+    engine::Ref<engine::Button> _shopButton;
+    engine::Ref<services::IIngameEventsCommon> _ingameEventsPresenter;
 };
 
 }  // namespace tarvelo::shell
