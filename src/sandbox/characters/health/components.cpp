@@ -2,9 +2,11 @@
 
 #include "engine/content/component_registry.h"
 #include "sandbox/characters/gore/blood_emitter.h"
+#include "sandbox/characters/gore/character_destroyer.h"
 #include "sandbox/characters/gore/destroy_particle_object.h"
 #include "sandbox/characters/gore/destruction_part_generator.h"
 #include "sandbox/characters/gore/splat.h"
+#include "sandbox/characters/gore/splat_particles.h"
 #include "sandbox/characters/health/destruct_animation_overrider.h"
 #include "sandbox/characters/health/health_component.h"
 #include "sandbox/characters/health/health_part.h"
@@ -20,7 +22,8 @@ namespace tarvelo::sandbox {
 
 void RegisterHealthComponents(engine::ComponentRegistry& registry) {
     registry.Add<DestructAnimationOverrider, HealthComponent, HealthPart, RagdollBlinker, SkullAndSpineView>();
-    registry.Add<BloodEmitter, DestroyParticleObject, DestructionPartGenerator, Splat>();
+    registry.Add<BloodEmitter, CharacterDestroyer, DestroyParticleObject, DestructionPartGenerator, Splat,
+                 SplatParticles>();
     registry.Add<LiquidParticleTriggerHandler, PhysicleMaterial, PhysicleMaterialList, PhysicleMaterialsHandler,
                  TypeTrigger>();
 }

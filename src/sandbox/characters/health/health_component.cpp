@@ -14,8 +14,6 @@ using namespace engine;
 void HealthComponent::Describe(Fields& fields) {
     fields.Optional("maxHealth", _maxHealth);
     fields.Optional("damageCoinReward", _damageCoinReward);
-    fields.Optional("healthParts", _healthParts);
-    fields.Optional("healthPartsComponents", _healthPartsComponents);
     fields.Optional("blinker", _blinker);
     fields.Optional("onDamagedFx", _onDamagedFx);
 }
@@ -24,8 +22,9 @@ void HealthComponent::Construct(Ref<shell::CoinsService> coinsService, Ref<GameO
                                 Ref<Character> character) {
     _coinsService = coinsService;
     _cameraFollowPoint = cameraFollowPoint;
+    _healthPartsComponents = Object().GetComponentsInChildren<HealthPart>();
     for (const Ref<HealthPart>& part : _healthPartsComponents) part->Construct(_blinker, character);
-    for (const Ref<DamageListener>& part : _healthParts) part->Init(this);
+    for (const Ref<DamageListener>& part : Object().GetComponentsInChildren<DamageListener>()) part->Init(this);
     _health = std::max(_maxHealth, 0);
 }
 

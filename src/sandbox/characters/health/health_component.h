@@ -15,11 +15,10 @@ class CoinsService;
 namespace tarvelo::sandbox {
 
 class Character;
-class DamageListener;
 class HealthPart;
 class RagdollBlinker;
 
-/// The health that all parts of one body share. Every change pays the player, and after death nothing changes.
+/// The health that the parts under its object share. Every change pays the player, and after death nothing changes.
 class HealthComponent : public engine::Component {
 public:
     /// With the new health. The killing change raises it after `OnDeath`.
@@ -46,8 +45,6 @@ public:
 private:
     void ChangeValue(int delta);
 
-    std::vector<engine::Ref<DamageListener>> _healthParts;
-    std::vector<engine::Ref<HealthPart>> _healthPartsComponents;
     engine::Ref<engine::ParticleSystem> _onDamagedFx;
     engine::Ref<RagdollBlinker> _blinker;
     int _maxHealth = 100;
@@ -55,6 +52,7 @@ private:
 
     engine::Ref<shell::CoinsService> _coinsService;
     engine::Ref<engine::GameObject> _cameraFollowPoint;
+    std::vector<engine::Ref<HealthPart>> _healthPartsComponents;
     int _health = 0;
     bool _hasDamagedLegs = false;
 };

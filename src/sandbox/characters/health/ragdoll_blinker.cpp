@@ -1,7 +1,7 @@
 #include "sandbox/characters/health/ragdoll_blinker.h"
 
+#include "engine/carving/carvable_sprite.h"
 #include "engine/content/fields.h"
-#include "engine/render/sprite_renderer.h"
 
 namespace tarvelo::sandbox {
 
@@ -15,9 +15,15 @@ constexpr float Cooldown = 0.3F;
 }  // namespace
 
 void RagdollBlinker::Describe(Fields& fields) {
-    fields.Required("sprites", _sprites);
+    fields.Optional("sprites", _sprites);
     fields.Optional("damageColor", _damageColor);
     fields.Optional("default", _default);
+}
+
+void RagdollBlinker::OnCreate() {
+    if (!_sprites.empty()) return;
+    const auto layers = Object().GetComponentsInChildren<CarvableSprite>(Inactive::Include);
+    _sprites.assign(layers.begin(), layers.end());
 }
 
 void RagdollBlinker::Blink() { StartFlash(_default); }

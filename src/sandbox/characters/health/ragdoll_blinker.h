@@ -22,11 +22,13 @@ public:
     void BlinkNoColorChange();
 
 private:
+    void OnCreate() override;
+
     void StartFlash(engine::Color after);
     engine::Routine Flash(engine::Color after);
     void Tint(engine::Color color) const;
 
-    std::vector<engine::Ref<engine::SpriteRenderer>> _sprites;
+    std::vector<engine::Ref<engine::SpriteRenderer>> _sprites;  // by default, the carvable ones under it
     engine::Color _damageColor{1, 0, 0, 1};
     engine::Color _default;
     engine::Ref<engine::Coroutine> _current;

@@ -2,6 +2,7 @@
 
 #include "engine/content/fields.h"
 #include "engine/physics/rigid_body.h"
+#include "sandbox/items/destruction/destructible_obstacle.h"
 
 namespace tarvelo::sandbox {
 
@@ -11,6 +12,7 @@ void EnvironmentObject::Describe(Fields& fields) {
     fields.Required("rigidBody", _rigidBody);
     fields.Optional("childrenLogic", _childrenLogic);
     fields.Optional("materialType", _materialType);
+    fields.Optional("destructibleObstacle", _destructibleObstacle);
     fields.Optional("dragAndDropAttribute", _dragAndDropAttribute);
     fields.Optional("zeroVelocityAfterDrop", _zeroVelocityAfterDrop);
     _drag.Describe(fields);
@@ -19,6 +21,7 @@ void EnvironmentObject::Describe(Fields& fields) {
 void EnvironmentObject::Construct(sandbox::GameComponets& gameComponets) {
     TarveloEntity::Construct(gameComponets);
     if (_childrenLogic) _childrenLogic->Construct(gameComponets);
+    if (_destructibleObstacle) _destructibleObstacle->Construct(gameComponets, *_rigidBody, _materialType);
     _stateMachine.ChangeState(_idleState);
 }
 

@@ -12,6 +12,7 @@
 
 namespace tarvelo::sandbox {
 
+class DestructibleObstacle;
 struct BaseData;
 
 /// A prop: a loose body that the finger can carry and throw.
@@ -41,6 +42,7 @@ private:
 
     engine::Ref<engine::RigidBody> _rigidBody;
     engine::Ref<TarveloEntity> _childrenLogic;  // an entity inside it, which it constructs
+    engine::Ref<DestructibleObstacle> _destructibleObstacle;
     sandbox::MaterialType _materialType = sandbox::MaterialType::None;
     sandbox::DragAndDropAttribute _dragAndDropAttribute = sandbox::DragAndDropAttribute::None;
     DragData _drag;
