@@ -3,6 +3,8 @@
 #include "engine/content/fields.h"
 #include "engine/input/input_state.h"
 #include "engine/particles/particle_system.h"
+#include "sandbox/characters/base_character.h"
+#include "sandbox/characters/character_presenter.h"
 #include "sandbox/items/props/environment_object.h"
 #include "sandbox/scene/camera/camera_converter.h"
 #include "sandbox/scene/library/library_game_objects.h"
@@ -52,6 +54,8 @@ Ref<GameObject> SpawnObjects::CreateObject(const BaseData& data) {
 
 bool SpawnObjects::SetUp(GameObject& object, ChooseType type, const BaseData& data) {
     switch (type) {
+        case ChooseType::Unit:
+            return SetUpCharacter(object, static_cast<const CharacterData&>(data));
         case ChooseType::Environment:
             return SetUpEnvironment(object, data);
         case ChooseType::Vehicles:
@@ -61,6 +65,18 @@ bool SpawnObjects::SetUp(GameObject& object, ChooseType type, const BaseData& da
         default:
             return false;
     }
+}
+
+bool SpawnObjects::SetUpCharacter(GameObject& object, const CharacterData& data) {
+    const auto character = object.GetComponent<BaseCharacter>();
+    if (!character) return false;
+    character->Construct(*_gameComponets);
+    if (character->CharacterType() == CharacterType::Puppet) {
+        object.GetComponent<CharacterPresenter>()->Construct(*_gameComponets);
+    }
+    character->SetData(Config<CharacterData>(data));
+    _pool->AddItemInPool(object, ChooseType::Unit);
+    return true;
 }
 
 bool SpawnObjects::SetUpEnvironment(GameObject& object, const BaseData& data) {

@@ -10,6 +10,7 @@ namespace tarvelo::sandbox {
 class GameComponets;
 class LibraryGameObjects;
 class Pool;
+struct CharacterData;
 
 /// Makes library items under the finger, wires them to the scene and registers them in the `Pool`.
 class SpawnObjects : public engine::Component {
@@ -39,6 +40,7 @@ private:
 
     /// Constructs and registers a new object as its category asks. False if it is not what that category needs.
     bool SetUp(engine::GameObject& object, ChooseType type, const BaseData& data);
+    bool SetUpCharacter(engine::GameObject& object, const CharacterData& data);
     bool SetUpEnvironment(engine::GameObject& object, const BaseData& data);
     bool SetUpEntity(engine::GameObject& object, void (Pool::*registerIt)(engine::GameObject&));
 

@@ -1,0 +1,195 @@
+#include "sandbox/characters/control/player_character_controll.h"
+
+#include "engine/content/fields.h"
+#include "engine/input/input_state.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/ui/joystick.h"
+#include "sandbox/characters/ai/ai_enemy_target.h"
+#include "sandbox/characters/control/character_interaction_trigger.h"
+#include "sandbox/characters/control/player.h"
+#include "sandbox/characters/drivable.h"
+#include "sandbox/characters/puppet/puppet_rotator.h"
+#include "sandbox/core/game_componets.h"
+#include "sandbox/core/signal_bus.h"
+#include "sandbox/scene/buttons/scaled_button.h"
+#include "sandbox/scene/camera/camera_controller.h"
+#include "sandbox/scene/controls/control_buttons_handler.h"
+#include "sandbox/scene/controls/entities_toggle_service.h"
+#include "sandbox/scene/controls/vehicle_controls.h"
+
+namespace tarvelo::sandbox {
+
+using namespace engine;
+
+void PlayerCharacterControll::Describe(Fields& fields) { fields.Required("player", _player); }
+
+void PlayerCharacterControll::Construct(GameComponets& gameComponets) {
+    _gameComponets = gameComponets;
+    _player->Construct(gameComponets.SignalBus);
+    Init();
+    gameComponets.SignalBus->Win.Subscribe(this, &PlayerCharacterControll::BlockInput);
+    gameComponets.SignalBus->Lose.Subscribe(this, &PlayerCharacterControll::BlockInput);
+}
+
+void PlayerCharacterControll::Setup(Ref<GameObject> cameraFollowTarget, Config<BaseInputConfig> inputConfig,
+                                    Ref<PuppetRotator> puppetRotator, Ref<IInputListener> inputListener,
+                                    Ref<AIEnemyTarget> aiEnemyTarget,
+                                    Ref<CharacterInteractionTrigger> characterInteraction) {
+    _cameraFollowTarget = cameraFollowTarget;
+    _baseInputConfig = inputConfig;
+    _puppetRotator = puppetRotator;
+    InputListener = inputListener;
+    _aiEnemyTarget = aiEnemyTarget;
+    _characterInteractionTrigger = characterInteraction;
+}
+
+void PlayerCharacterControll::OnEnter() {
+    _aiEnemyTarget->StartCast();
+    AddPreset(_characterPreset, {_cameraFollowTarget, _baseInputConfig});
+    InputListener->SetUnderPlayerControll(true);
+
+    InputListener->OnChangeVehicle().Subscribe(this, &PlayerCharacterControll::OnChangeVehicle);
+    InputListener->ChairSited().Subscribe(this, &PlayerCharacterControll::OnChairSited);
+    _puppetRotator->OnRotate.Subscribe(this, &PlayerCharacterControll::OnRotate);
+    _gameComponets->JumpButton->OnClick.Subscribe(this, [this] {
+        if (!_blockInput) InputListener->Jump();
+    });
+}
+
+void PlayerCharacterControll::OnExit() {
+    // It lingers until the end of the frame.
+    SetEnabled(false);
+    InputListener->OnChangeVehicle().Unsubscribe(this);
+    InputListener->ChairSited().Unsubscribe(this);
+    _puppetRotator->OnRotate.Unsubscribe(this);
+    _gameComponets->JumpButton->OnClick.Unsubscribe(this);
+
+    ReleaseInput();
+    InputListener->SetUnderPlayerControll(false);
+
+    // Presets do not stack, so they go in the reverse of the order in which they came.
+    LeaveSeat();
+    RemovePreset(_equipmentPreset);
+    RemovePreset(_characterPreset);
+    _aiEnemyTarget->StopCast();
+}
+
+void PlayerCharacterControll::OnUpdate() {
+    if (InputListener && !_blockInput) UpdateInput();
+}
+
+void PlayerCharacterControll::OnFixedUpdate() {
+    if (!_vehicle) return;
+    _vehicle->InputRotation(_gameComponets->VehicleRotationInput->Direction());
+    _vehicle->InputAim(_gameComponets->ControlButtonsHandler->AimJoystick()->Direction());
+}
+
+void PlayerCharacterControll::UpdateInput() {
+    if (Input().WasPressed(Key::Space)) InputListener->Jump();
+    const Vec2 movement = MovementInput();
+    InputListener->InputMovement(movement);
+    if (!_equipmentPreset) return;
+
+    const Vec2 aim = _gameComponets->ControlButtonsHandler->AimJoystick()->Direction();
+    InputListener->InputAim(aim);
+    ToggleAttack();
+    if (!_vehiclePreset) LookWithWeapon(movement, aim);
+}
+
+Vec2 PlayerCharacterControll::MovementInput() const {
+    if (const Vec2 keys = Input().KeyAxes(); keys != Vec2{}) return keys;
+
+    const ControlButtonsHandler& controls = *_gameComponets->ControlButtonsHandler;
+    const Vec2 pedals = _vehiclePreset ? controls.VehicleControllButtons()->Direction() : Vec2{};
+    return pedals != Vec2{} ? pedals : controls.Joystick()->Direction();
+}
+
+void PlayerCharacterControll::LookWithWeapon(Vec2 movement, Vec2 aim) const {
+    if (_weaponType == ChooseType::Range) {
+        InputListener->LookAt(aim.X);
+    } else if ((_weaponType == ChooseType::Melee || _weaponType == ChooseType::Wearable) && aim == Vec2{}) {
+        InputListener->LookAt(movement.X);
+    }
+}
+
+void PlayerCharacterControll::ToggleAttack() {
+    HoldAttack(_gameComponets->ControlButtonsHandler->AimJoystick()->IsPressed());
+}
+
+void PlayerCharacterControll::HoldAttack(bool isHeld) {
+    if (std::exchange(_attackEnable, isHeld) == isHeld) return;
+    if (isHeld) {
+        InputListener->StartAttack();
+    } else {
+        InputListener->StopAttack();
+    }
+}
+
+void PlayerCharacterControll::BlockInput() {
+    _blockInput = true;
+    ReleaseInput();
+}
+
+void PlayerCharacterControll::ReleaseInput() {
+    InputListener->InputMovement({});
+    InputListener->InputAim({});
+    HoldAttack(false);
+}
+
+void PlayerCharacterControll::AddPreset(std::optional<InputPreset>& slot, const InputPreset& preset) const {
+    RemovePreset(slot);
+    _gameComponets->EntitiesToggleService->AddPreset(slot.emplace(preset));
+}
+
+void PlayerCharacterControll::RemovePreset(std::optional<InputPreset>& slot) const {
+    if (slot) _gameComponets->EntitiesToggleService->RemovePreset(*slot);
+    slot.reset();
+}
+
+void PlayerCharacterControll::OnChangeVehicle(Ref<IVehicle> vehicle) {
+    if (!vehicle) {
+        LeaveSeat();
+        SetOnFoot(true);
+        return;
+    }
+    _vehicle = vehicle;
+    AddPreset(_vehiclePreset, InputPreset(vehicle->InputConfig()));
+    _gameComponets->CameraController->SetUpCameraConfig(vehicle->CameraConfig(),
+                                                        vehicle->SelfTransform().GetComponent<RigidBody>());
+    SetOnFoot(false);
+}
+
+void PlayerCharacterControll::OnChairSited(Config<BaseInputConfig> inputConfig) {
+    AddPreset(_chairPreset, InputPreset(inputConfig));
+    _gameComponets->CameraController->SetUpDefaultConfig();
+    SetOnFoot(false);
+}
+
+void PlayerCharacterControll::LeaveSeat() {
+    if (!_vehiclePreset && !_chairPreset) return;
+    _vehicle = nullptr;
+    _attackEnable = false;
+    RemovePreset(_equipmentPreset);
+    RemovePreset(_vehiclePreset);
+    RemovePreset(_chairPreset);
+    _gameComponets->CameraController->SetUpDefaultConfig();
+}
+
+void PlayerCharacterControll::SetOnFoot(bool isOnFoot) const {
+    _characterInteractionTrigger->Object().SetActive(isOnFoot);
+    if (isOnFoot) {
+        _aiEnemyTarget->StartCast();
+    } else {
+        _aiEnemyTarget->StopCast();
+    }
+}
+
+void PlayerCharacterControll::OnRotate() const {
+    if (_puppetRotator->LookSide() == LookSide::Right) {
+        _gameComponets->CameraController->RightOffset();
+    } else {
+        _gameComponets->CameraController->LeftOffset();
+    }
+}
+
+}  // namespace tarvelo::sandbox
