@@ -29,7 +29,7 @@ void StartToMenu(benchmark::State& state) {
     for ([[maybe_unused]] auto pass : state) {
         driver::Driver player;
         player.Open("Menu");
-        player.Engine().Draw();
+        benchmark::DoNotOptimize(player.Screenshot());
     }
 }
 BENCHMARK(StartToMenu)->Unit(benchmark::kMillisecond)->UseRealTime();

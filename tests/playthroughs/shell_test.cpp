@@ -170,7 +170,7 @@ TEST_F(ShellPlay, TheMenuSavesEverySecond) {
 TEST_F(ShellPlay, TheMenuFitsEveryShapeAndComesBackUnchanged) {
     player.Open("Menu");
     const auto boundsOfCard = [] { return RectTransform::Of(Find<LoadSceneButton>()->Object()).WorldBounds(); };
-    player.RunFrames(2);
+    player.Wait(1);
     const Rect before = boundsOfCard();
 
     for (const Vec2 size : {Vec2{1024, 768}, Vec2{1680, 720}, Vec2{1280, 720}}) {
@@ -194,7 +194,7 @@ TEST_F(ShellPlay, TheGameGoesOnWhenNothingCanBeSaved) {
     Coins().AddCoins(5);
     EXPECT_TRUE(TakeError("Failed to save data!"));
     EXPECT_EQ(player.Read("CoinCounter"), "205");
-    player.Wait(2.5);
+    player.Wait(2);
     EXPECT_THAT(player.TakeErrors(), ::testing::ElementsAre("Failed to save data!", "Failed to save data!"));
 }
 

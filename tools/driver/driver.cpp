@@ -29,6 +29,9 @@ constexpr Vec2 LargestScreenshot{3840, 2160};
 
 constexpr double MaxLoadSeconds = 10;
 
+// Until the last of its cards has popped up.
+constexpr double MenuEntranceSeconds = 0.7;
+
 std::optional<shell::LoadableScene> LoadableSceneNamed(const std::string& name) {
     for (const EnumMember& member : EnumMembers<shell::LoadableScene>()) {
         const auto scene = static_cast<shell::LoadableScene>(member.Value);
@@ -78,6 +81,7 @@ void Driver::Open(const std::string& scene, shell::GameMode mode) {
         RunFrames(2);
     }
     if (Scenes().ActiveName() != scene) throw std::runtime_error("the scene did not open");
+    if (Scenes().ActiveIndex() == shell::MenuSceneIndex) Wait(MenuEntranceSeconds);
 }
 
 void Driver::LoadThroughShell(shell::LoadableScene scene, shell::GameMode mode) {

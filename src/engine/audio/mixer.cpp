@@ -38,6 +38,10 @@ AudioClip Mixer::LoadClip(const std::string& path) {
     return clip;
 }
 
+void Mixer::PlayLoose(AudioClip clip) {
+    if (clip) _playbacks.push_back({++_lastId, nullptr, clip._data, 1, 0, true, true});
+}
+
 void Mixer::StartClip(AudioSource& source, float delay) {
     _playbacks.push_back({++_lastId, source, source.Clip()._data, 1, -std::max(delay, 0.0F), false});
 }
@@ -58,10 +62,19 @@ bool Mixer::IsPlaying(const AudioSource& source) const {
     return std::ranges::any_of(_playbacks, [&](const Playback& each) { return each.Source.Get() == &source; });
 }
 
+Voice Mixer::VoiceOf(const Playback& playback) const {
+    if (playback.IsLoose) return {playback.Id, playback.Clip, _areSoundsOn ? playback.Volume : 0};
+
+    const AudioSource& source = *playback.Source;
+    const bool isHeard = !source.IsMuted() && (source.IsMusic() ? _isMusicOn : _areSoundsOn);
+    return {playback.Id, playback.Clip, isHeard ? playback.Volume * source.Volume() : 0,
+            std::max(MinPitch, source.Pitch()), !playback.IsOneShot && source.IsLooping()};
+}
+
 void Mixer::Advance(float realSeconds) {
-    const auto loops = [](const Playback& playback) { return !playback.IsOneShot && playback.Source->IsLooping(); };
-    std::erase_if(_playbacks, [&](const Playback& playback) {
-        return !playback.Source || (!loops(playback) && playback.Position >= playback.Clip->Length());
+    std::erase_if(_playbacks, [this](const Playback& playback) {
+        if (!playback.Source && !playback.IsLoose) return true;
+        return !VoiceOf(playback).IsLooping && playback.Position >= playback.Clip->Length();
     });
 
     _voices.clear();
@@ -70,14 +83,9 @@ void Mixer::Advance(float realSeconds) {
             playback.Position = std::min(playback.Position + realSeconds, 0.0F);
             continue;
         }
-        const AudioSource& source = *playback.Source;
-        const bool isHeard = !source.IsMuted() && (source.IsMusic() ? _isMusicOn : _areSoundsOn);
-        const float pitch = std::max(MinPitch, source.Pitch());
-        _voices.push_back(
-            {playback.Id, playback.Clip, isHeard ? playback.Volume * source.Volume() : 0, pitch, loops(playback)});
-
-        playback.Position += realSeconds * pitch;
-        if (loops(playback)) playback.Position = Repeat(playback.Position, playback.Clip->Length());
+        const Voice& voice = _voices.emplace_back(VoiceOf(playback));
+        playback.Position += realSeconds * voice.Pitch;
+        if (voice.IsLooping) playback.Position = Repeat(playback.Position, playback.Clip->Length());
     }
 }
 

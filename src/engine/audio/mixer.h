@@ -39,6 +39,9 @@ public:
     void SetMusicOn(bool isOn) { _isMusicOn = isOn; }
     void SetSoundsOn(bool areOn) { _areSoundsOn = areOn; }
 
+    /// A sound without a source, which plays to its end whatever becomes of what caused it. An empty clip is silent.
+    void PlayLoose(AudioClip clip);
+
     // For `AudioSource`.
     void StartClip(AudioSource& source, float delay);
     void StartOneShot(AudioSource& source, AudioClip clip, float volume);
@@ -57,7 +60,10 @@ private:
         float Volume;
         float Position;  // seconds into the clip; negative during a delay
         bool IsOneShot;
+        bool IsLoose = false;
     };
+
+    Voice VoiceOf(const Playback& playback) const;
 
     std::unordered_map<std::string, ClipData> _clips;
     std::vector<Playback> _playbacks;

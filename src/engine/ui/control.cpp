@@ -1,5 +1,6 @@
 #include "engine/ui/control.h"
 
+#include "engine/audio/mixer.h"
 #include "engine/content/fields.h"
 #include "engine/render/painter.h"
 
@@ -10,6 +11,7 @@ void Control::Describe(Fields& fields) {
     fields.Optional("disabledTint", _disabledTint);
     fields.Optional("pressedTint", _pressedTint);
     fields.Optional("sink", _sink);
+    fields.Optional("pressSound", _pressSound);
 }
 
 Painter Control::Filtered(const Painter& world) const {
@@ -27,7 +29,9 @@ bool Control::IsOperable() const {
 }
 
 void Control::OnPointerDown(const Pointer& /*pointer*/) {
-    if (IsOperable()) ++_fingerCount;
+    if (!IsOperable()) return;
+    ++_fingerCount;
+    Audio().PlayLoose(_pressSound);
 }
 
 void Control::OnPointerUp(const Pointer& /*pointer*/) { _fingerCount = std::max(_fingerCount - 1, 0); }

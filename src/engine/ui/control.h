@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/audio_clip.h"
 #include "engine/core/color.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/pointer.h"
@@ -7,7 +8,8 @@
 namespace tarvelo::engine {
 
 /// Base of what a player operates. It is touched through a graphic on or under its object.
-/// Fields: `interactable`, `disabledTint`, `pressedTint`, `sink` (how far it is drawn lower while pressed).
+/// Fields: `interactable`, `disabledTint`, `pressedTint`, `sink` (how far it is drawn lower while pressed),
+/// `pressSound`.
 class Control : public CanvasFilter, public IPressListener {
 public:
     void Describe(Fields& fields) override;
@@ -32,6 +34,7 @@ private:
     Color _disabledTint{0.62F, 0.62F, 0.66F};
     Color _pressedTint{0.88F, 0.88F, 0.9F};
     float _sink;
+    AudioClip _pressSound;
     int _fingerCount = 0;
 };
 

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/animation/curve.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/core/component.h"
 
 namespace tarvelo::shell {
@@ -23,6 +24,7 @@ private:
     engine::Curve _ease = engine::Ease::InQuad;
     float _moveDuration = 2;
     float _sclaeDuration = 0.2F;
+    engine::AudioClip _arrivalSound;
 };
 
 }  // namespace tarvelo::shell

@@ -1,6 +1,7 @@
 #include "shell/coins/coins_view.h"
 
 #include "engine/animation/tweens.h"
+#include "engine/audio/mixer.h"
 #include "engine/content/fields.h"
 #include "engine/ui/label.h"
 #include "shell/coins/coins_service.h"
@@ -25,6 +26,7 @@ void CoinsView::Describe(Fields& fields) {
     fields.Optional("bodyTransform", _bodyTransform);
     fields.Optional("target", _target);
     fields.Optional("scaleFactor", _scaleFactor);
+    fields.Optional("notEnoughSound", _notEnoughSound);
 }
 
 void CoinsView::Construct(CoinsService& service) {
@@ -35,7 +37,7 @@ void CoinsView::Construct(CoinsService& service) {
         Pulse();
         Show(count);
     });
-    service.CountNotEnough.Subscribe(this, [this] { Flash(Red); });
+    service.CountNotEnough.Subscribe(this, &CoinsView::ShowNotEnough);
     if (_bodyTransform) _defaultScale = _bodyTransform->LocalScale();
 }
 
@@ -44,6 +46,11 @@ Ref<GameObject> CoinsView::Target() const { return _target ? _target : Ref<GameO
 void CoinsView::Show(int count) {
     _text->SetText(std::to_string(count));
     Flash(Green);
+}
+
+void CoinsView::ShowNotEnough() {
+    Flash(Red);
+    if (Object().IsActive()) Audio().PlayLoose(_notEnoughSound);
 }
 
 void CoinsView::Pulse() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/audio_clip.h"
 #include "engine/core/color.h"
 #include "engine/core/component.h"
 
@@ -24,6 +25,7 @@ public:
 
 private:
     void Show(int count);
+    void ShowNotEnough();
     void Pulse();
     void Flash(engine::Color color);
 
@@ -31,6 +33,7 @@ private:
     engine::Ref<engine::GameObject> _bodyTransform;
     engine::Ref<engine::GameObject> _target;
     float _scaleFactor = 1.5F;
+    engine::AudioClip _notEnoughSound;
     engine::Vec2 _defaultScale;
     engine::Ref<CoinsService> _coinsService;
     engine::Ref<engine::Tween> _pulse;
