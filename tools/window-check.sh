@@ -32,7 +32,7 @@ eventually test -f "$data/Setting.gd" || fail "the game did not start up"
 # The gear, then the music switch. That the settings file changes shows that the clicks arrived.
 settings=$(cksum <"$data/Setting.gd")
 switch_music() {
-    xdotool mousemove --window "$window" 48 48 click 1 sleep 1 mousemove --window "$window" 780 300 click 1 sleep 1
+    xdotool mousemove --window "$window" 48 48 click 1 sleep 1.5 mousemove --window "$window" 640 276 click 1 sleep 1.5
     [[ $(cksum <"$data/Setting.gd") != "$settings" ]]
 }
 eventually switch_music || fail "the clicks had no effect"

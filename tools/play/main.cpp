@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "app/screen_size.h"
+#include "driver/random_player.h"
 #include "driver/script.h"
 
 int main(int argc, char** argv) {
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
     std::string dataDirectory;
     std::vector<std::string> contentFolders;
     std::string scriptFile;
+    double randomSeconds = 0;
 
     CLI::App arguments("Plays Tarvelo by script. The commands are listed in docs/architecture.md.");
     arguments.add_option("--seed", options.Seed, "The seed of the random source")->capture_default_str();
@@ -21,6 +23,7 @@ int main(int argc, char** argv) {
     arguments.add_option("--content", contentFolders, "Look here for content first")
         ->allow_extra_args(false)
         ->check(CLI::ExistingDirectory);
+    arguments.add_option("--random", randomSeconds, "Before the script, play at random for that many seconds");
     arguments.add_option("script", scriptFile, "A command a line; standard input by default")->check(CLI::ExistingFile);
     CLI11_PARSE(arguments, argc, argv);
 
@@ -32,6 +35,9 @@ int main(int argc, char** argv) {
 
         driver::Driver player(options);
         player.Boot();
+        if (randomSeconds > 0) {
+            engine::Guarded(nullptr, [&] { driver::RandomPlayer(player, options.Seed).Play(randomSeconds); });
+        }
         std::ifstream file(scriptFile);
         return driver::PlayScript(player, scriptFile.empty() ? std::cin : file, std::cout, std::cerr) ? 0 : 1;
     } catch (const std::exception& failure) {
