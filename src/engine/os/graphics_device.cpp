@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <future>
 #include <stdexcept>
 #include <string>
 
@@ -122,10 +123,20 @@ void GraphicsDevice::BindPage(int page) {
 }
 
 void GraphicsDevice::Upload(Atlas& atlas) {
-    for (const AtlasUpload& upload : atlas.TakeUploads()) {
+    const std::vector<AtlasUpload> uploads = atlas.TakeUploads();
+
+    // A scene's first frame waits for all its pictures, so the large ones are painted side by side.
+    std::vector<std::future<Pixmap>> blocks;
+    for (const AtlasUpload& upload : uploads) {
+        blocks.push_back(
+            std::async(upload.IsSlow ? std::launch::async : std::launch::deferred, std::cref(upload.Paint)));
+    }
+
+    for (std::size_t i = 0; i < uploads.size(); ++i) {
+        const AtlasUpload& upload = uploads[i];
         Guarded(nullptr, [&] {
             BindPage(upload.Page);
-            Pixmap block = upload.Paint();
+            Pixmap block = blocks[i].get();
             for (int level = 0; level <= _mipLevels; ++level, block = block.Halved()) {
                 glTexSubImage2D(GL_TEXTURE_2D, level, upload.X >> level, upload.Y >> level, block.Width, block.Height,
                                 GL_RGBA, GL_UNSIGNED_BYTE, block.Pixels.data());

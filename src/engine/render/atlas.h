@@ -23,6 +23,7 @@ struct AtlasUpload {
     int X;
     int Y;
     std::function<Pixmap()> Paint;
+    bool IsSlow = false;  // worth a thread of its own
 };
 
 /// Packs every picture of the game into a few large textures, so that they draw in few calls.
@@ -39,7 +40,8 @@ public:
     AtlasRegion Allocate(int width, int height);
     void Free(const AtlasRegion& region);
 
-    /// Fills the region with what `paint` returns, which must have its size.
+    /// Fills the region with what `paint` returns, which must have its size. It may run on another thread,
+    /// while the game waits.
     void Write(const AtlasRegion& region, std::function<Pixmap()> paint);
 
     /// Rewrites only the part `changed` of a picture of the region's size.
