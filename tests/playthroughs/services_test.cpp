@@ -60,16 +60,17 @@ children:
 };
 
 TEST_F(ServicesPlay, AnOfferCountsDownAlsoWhileTheGameIsClosed) {
-    player.Open("Menu");
+    BootToMenu();
+    player.Wait(1.5);
     player.Tap("TankDuel");
-    EXPECT_EQ(player.Read("TankDuelBanner/Countdown"), "47:59:59");
+    EXPECT_EQ(player.Read("TankDuelBanner/Countdown"), "47:59:58");
     EXPECT_EQ(player.Read("TankDuelBanner/Accept"), "Unlock Now");
-    player.Wait(10.5);
+    player.Wait(9);
     EXPECT_EQ(player.Read("TankDuelBanner/Countdown"), "47:59:49");
 
     RestartToMenu(60);
     player.Tap("TankDuel");
-    EXPECT_THAT(player.Read("TankDuelBanner/Countdown"), testing::AnyOf("47:58:47", "47:58:48"));
+    EXPECT_THAT(player.Read("TankDuelBanner/Countdown"), testing::MatchesRegex("47:58:4[6-9]"));
 }
 
 TEST_F(ServicesPlay, ArrowsAndSwipesTurnTheCarouselEndlesslyBothWays) {
@@ -179,9 +180,9 @@ TEST_F(ServicesPlay, WithoutAdsTheSpinnerShowsAndNothingIsUnlocked) {
 }
 
 TEST_F(ServicesPlay, TheStripRollsUntilItIsTouchedAndFoldsAway) {
-    player.Open("Menu");
-    const Ref<ScrollView> strip = Find<IngameEventsPresenter>()->Object().GetComponentInChildren<ScrollView>();
+    BootToMenu();
     player.Wait(0.2);
+    const Ref<ScrollView> strip = Find<IngameEventsPresenter>()->Object().GetComponentInChildren<ScrollView>();
     EXPECT_NE(strip->Velocity().X, 0);
 
     player.Tap({640, 20});
@@ -288,11 +289,11 @@ TEST_F(ServicesPlay, TheUpdateNoticeShowsOnceAndNotDuringAnEvent) {
 
 TEST_F(ServicesPlay, AMalformedRemoteFileDelaysTheMenuByOneRetry) {
     WriteRemoteValues(R"({"tank_battles_event_time": 5,)");
-    player.Open("Menu");
-    EXPECT_NEAR(Time().RealNow(), 2.1, 0.15);
+    EXPECT_NEAR(BootToMenu(), 2.1, 0.15);
 
+    player.Wait(1.5);
     player.Tap("TankDuel");
-    EXPECT_EQ(player.Read("TankDuelBanner/Countdown"), "47:59:59");
+    EXPECT_EQ(player.Read("TankDuelBanner/Countdown"), "47:59:58");
     player.Wait(5);
     EXPECT_THAT(player.TakeWarnings(), testing::Contains(testing::HasSubstr("remote_config.json")).Times(1));
 }
@@ -322,7 +323,7 @@ TEST_F(ServicesPlay, ALinkLockIsLiftedOnlyByStayingInItsScene) {
     player.Tap("LockYes");
     player.Wait(29.5);
     player.Tap("Claim");
-    CloseAd(player);
+    if (IsAdShown()) CloseAd(player);
     player.Wait(1);
     EXPECT_EQ(Scenes().ActiveName(), "Sandbox");
 

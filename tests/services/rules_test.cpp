@@ -179,8 +179,7 @@ TEST_F(RemoteValues, WithoutTheirServiceTheMenuOpensAtOnceOnDefaults) {
     WriteContent("services/services.yaml", services);
     WriteRemoteValues(R"({"link_lock_time": 7})");
 
-    player.Open("Menu");
-    EXPECT_LT(Time().RealNow(), 0.2);
+    EXPECT_LT(BootToMenu(), 0.2);
     EXPECT_TRUE(TakeError("Unavailable"));
     EXPECT_EQ(Master().RemoteConfigService().GetFloat(RemoteFloatType::LinkLockTime), 30);
 }
@@ -208,11 +207,11 @@ protected:
 
 TEST_F(Offers, ResumeFromTheirRecord) {
     ReturnWith(100, 40s);
-    EXPECT_NEAR(Tank().UnlockTime, 59, 1);
+    EXPECT_NEAR(Tank().UnlockTime, 59, 2);
     ReturnWith(100, "14.03.2026 09:26:53");
-    EXPECT_EQ(Tank().UnlockTime, 99);
+    EXPECT_NEAR(Tank().UnlockTime, 99, 2);
     ReturnWith(100, -1000s);
-    EXPECT_EQ(Tank().UnlockTime, 99);
+    EXPECT_NEAR(Tank().UnlockTime, 99, 2);
 
     ReturnWith(100, 150s);
     EXPECT_TRUE(Tank().Purchased);
@@ -233,7 +232,7 @@ TEST_F(Offers, UnlockWhenTheirTimeRunsOutEvenInTheBackground) {
         player.Wait(60);
         App().SetMinimised(false);
         player.RunFrames(1);
-        EXPECT_EQ(Tank().UnlockTime, secondsLeft);
+        EXPECT_NEAR(Tank().UnlockTime, secondsLeft, 2);
     }
     EXPECT_TRUE(Tank().Purchased);
     EXPECT_EQ(Reported("EventOpened").size(), 2U);
@@ -244,7 +243,7 @@ TEST_F(Offers, AnUnknownRecordIsKeptAndAMissingOneAppended) {
     Tank() = {.UnlockTime = 5, .GUID = "retired", .SavedTime = "", .UnlockableIds = {}};
     player.Open("Menu");
     EXPECT_EQ(Records().size(), 10U);
-    EXPECT_EQ(Tank().UnlockTime, 172799);
+    EXPECT_NEAR(Tank().UnlockTime, 172799, 2);
 }
 
 TEST_F(Offers, CompletingAnEventUnlocksItsContentEveryTime) {

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/content/scene_manager.h"
 #include "services/local/local_analytics.h"
 #include "services/local/local_remote_config.h"
 
@@ -20,6 +21,12 @@ std::vector<std::string> ServicesTest::Reported(const std::string& name) const {
         if (report.at("name") == name) reports.push_back(report.at("parameters").dump());
     }
     return reports;
+}
+
+double ServicesTest::BootToMenu() {
+    player.Boot();
+    EXPECT_TRUE(player.WaitUntil([] { return engine::Scenes().ActiveName() == "Menu"; }, 10));
+    return engine::Time().RealNow();
 }
 
 void ServicesTest::RestartToMenu(double secondsAway) {

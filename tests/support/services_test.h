@@ -19,6 +19,8 @@ protected:
     /// The parameters of each analytics event of that name in this run, as JSON.
     std::vector<std::string> Reported(const std::string& name) const;
 
+    /// Starts the game, and returns the seconds that the menu took to come.
+    double BootToMenu();
     void RestartToMenu(double secondsAway = 0);
 };
 
