@@ -14,7 +14,8 @@ class SimJoint;
 /// It holds while both bodies are simulated, and its anchors follow their scale and their mirroring.
 ///
 /// A joint takes its rest pose from how the two stand when it is switched on, connected or given an anchor.
-/// Pulled harder than its break force, it sends `OnJointBreak` to its object and is destroyed.
+/// Pulled harder than its break force, or a hundred units apart, it sends `OnJointBreak` to its object and is
+/// destroyed.
 ///
 /// Fields: `connectedBody`, `anchor`, `connectedAnchor`, `collideConnected`, `breakForce`.
 class Joint : public Component {

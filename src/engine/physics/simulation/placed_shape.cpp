@@ -45,6 +45,48 @@ std::optional<Impact> Advance(const b2Shape& moving, const b2Transform& from, Ve
     return std::nullopt;
 }
 
+void Enclose(Rect& bounds, const b2CircleShape& circle, const b2Transform& at) {
+    const Vec2 centre = FromBox2D(b2Mul(at, circle.m_p));
+    const Vec2 reach{circle.m_radius, circle.m_radius};
+    bounds = bounds.Including(centre - reach).Including(centre + reach);
+}
+
+void Enclose(Rect& bounds, const b2PolygonShape& polygon, const b2Transform& at) {
+    for (int i = 0; i < polygon.m_count; ++i) bounds = bounds.Including(FromBox2D(b2Mul(at, polygon.m_vertices[i])));
+}
+
+// The trigger pass asks these of every pair in every step, and `Gap` would cost it several times as much.
+// `secondAt` is in the frame of the first.
+
+bool HasSeparatingEdge(const b2PolygonShape& first, const b2PolygonShape& second, const b2Transform& secondAt) {
+    for (int edge = 0; edge < first.m_count; ++edge) {
+        const b2Vec2 normal = b2MulT(secondAt.q, first.m_normals[edge]);
+        const float line = b2Dot(first.m_normals[edge], first.m_vertices[edge] - secondAt.p) + TouchingGap;
+        float nearest = b2_maxFloat;
+        for (int i = 0; i < second.m_count; ++i) nearest = std::min(nearest, b2Dot(normal, second.m_vertices[i]));
+        if (nearest > line) return true;
+    }
+    return false;
+}
+
+bool Overlap(const b2PolygonShape& first, const b2PolygonShape& second, const b2Transform& secondAt) {
+    return !HasSeparatingEdge(first, second, secondAt) && !HasSeparatingEdge(second, first, b2MulT(secondAt, NoMove));
+}
+
+bool Overlap(const b2PolygonShape& first, const b2CircleShape& second, const b2Transform& secondAt) {
+    b2Manifold manifold;
+    b2CollidePolygonAndCircle(&manifold, &first, NoMove, &second, secondAt);
+    return manifold.pointCount > 0;
+}
+
+bool Overlap(const b2CircleShape& first, const b2PolygonShape& second, const b2Transform& secondAt) {
+    return Overlap(second, first, b2MulT(secondAt, NoMove));
+}
+
+bool Overlap(const b2CircleShape& first, const b2CircleShape& second, const b2Transform& secondAt) {
+    return b2Distance(first.m_p, b2Mul(secondAt, second.m_p)) <= first.m_radius + second.m_radius;
+}
+
 void KeepEarlier(std::optional<Impact>& first, const std::optional<Impact>& impact) {
     if (impact && (!first || impact->Fraction < first->Fraction)) first = impact;
 }
@@ -52,13 +94,11 @@ void KeepEarlier(std::optional<Impact>& first, const std::optional<Impact>& impa
 }  // namespace
 
 Rect PlacedShape::Bounds() const {
-    b2AABB bounds{{b2_maxFloat, b2_maxFloat}, {-b2_maxFloat, -b2_maxFloat}};
+    Rect bounds{{b2_maxFloat, b2_maxFloat}, {-b2_maxFloat, -b2_maxFloat}};
     for (const Shape::Piece& piece : Outline.Pieces()) {
-        b2AABB own;
-        Convex(piece).ComputeAABB(&own, Placement, 0);
-        bounds.Combine(own);
+        std::visit([&](const auto& convex) { Enclose(bounds, convex, Placement); }, piece);
     }
-    return {FromBox2D(bounds.lowerBound), FromBox2D(bounds.upperBound)};
+    return bounds;
 }
 
 bool PlacedShape::Contains(Vec2 point) const {
@@ -68,9 +108,11 @@ bool PlacedShape::Contains(Vec2 point) const {
 }
 
 bool PlacedShape::Overlaps(const PlacedShape& other) const {
+    const b2Transform relative = b2MulT(Placement, other.Placement);
+    const auto overlap = [&](const auto& own, const auto& theirs) { return Overlap(own, theirs, relative); };
     for (const Shape::Piece& own : Outline.Pieces()) {
         for (const Shape::Piece& theirs : other.Outline.Pieces()) {
-            if (Gap(Convex(own), Placement, Convex(theirs), other.Placement).distance <= TouchingGap) return true;
+            if (std::visit(overlap, own, theirs)) return true;
         }
     }
     return false;

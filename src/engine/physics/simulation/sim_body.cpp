@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "engine/physics/simulation/runaway.h"
 #include "engine/physics/simulation/safe_numbers.h"
 #include "engine/physics/simulation/sim_collider.h"
 #include "engine/physics/simulation/sim_joint.h"
@@ -14,8 +15,9 @@ namespace {
 constexpr float MinMass = 1e-3F;
 constexpr float MinInertiaPerMass = 1e-4F;
 
-// Box2D takes the inertia about the body's origin and subtracts; this share of that must survive the rounding.
-constexpr float MinOwnInertiaShare = 1e-4F;
+// Box2D adds a body's own inertia to what it has about its origin or about a joint, and subtracts that again.
+// A smaller share would be lost in the rounding.
+constexpr float MinOwnInertiaShare = 1e-3F;
 
 b2BodyType ToBox2D(BodyType type) {
     if (type == BodyType::Dynamic) return b2_dynamicBody;
@@ -51,14 +53,6 @@ SimBody::~SimBody() {
     _simulation.DisplacedBodies.Leave(_displacedSeat);
 }
 
-b2Transform SimBody::Placement() const {
-    b2Transform placement;
-    placement.p = ToBox2D(_pose.Position);
-    placement.q.c = _pose.Axis.X;
-    placement.q.s = _pose.Axis.Y;
-    return placement;
-}
-
 bool SimBody::IsKeptApartFrom(const SimBody* other) const {
     return other != nullptr &&
            std::ranges::any_of(Joints, [&](const SimJoint* joint) { return joint->KeepsApart(*other); });
@@ -81,6 +75,12 @@ void SimBody::NoteMassShifted() { _simulation.UnsettledBodies.Join(*this, _unset
 
 void SimBody::RebuildJoints() {
     for (SimJoint* joint : Joints) joint->NoteChanged();
+}
+
+void SimBody::NoteLever(float length) {
+    if (length <= _longestLever) return;
+    _longestLever = length;
+    UpdateMass();
 }
 
 void SimBody::AddLoad(Vec2 force, float torque) {
@@ -182,9 +182,11 @@ void SimBody::UpdateMass() {
         const double x = moments.X / moments.Area;
         const double y = moments.Y / moments.Area;
         centre = {static_cast<float>(x), static_cast<float>(y)};
-        _inertiaPerMass = std::max({static_cast<float>(moments.Polar / moments.Area - x * x - y * y), MinInertiaPerMass,
-                                    centre.SquaredLength() * MinOwnInertiaShare});
+        _inertiaPerMass = static_cast<float>(moments.Polar / moments.Area - x * x - y * y);
     }
+    const float lever = centre.Length() + _longestLever;
+    _inertiaPerMass = std::max({_inertiaPerMass, MinInertiaPerMass, lever * lever * MinOwnInertiaShare});
+
     const b2MassData mass{Mass(), ToBox2D(centre), Mass() * (_inertiaPerMass + centre.SquaredLength())};
     _handle->SetMassData(&mass);
 }
@@ -263,7 +265,15 @@ void SimBody::SteerToTargets(float seconds) {
     }
 }
 
+void SimBody::Recover() {
+    _pose.Angle = DeltaAngle(0, _pose.Angle);
+    Jump();
+    Halt(*_handle);
+    NoteMassShifted();
+}
+
 void SimBody::EndStep() {
+    if (HasRunAway(*_handle)) Recover();
     if (Type() == BodyType::Dynamic) {
         _source._velocity = _targetPosition ? Vec2{} : FromBox2D(_handle->GetLinearVelocity());
         _source._angularVelocity = _targetAngle ? 0 : ToDegrees(_handle->GetAngularVelocity());

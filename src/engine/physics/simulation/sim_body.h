@@ -33,7 +33,7 @@ public:
 
     /// The object's pose as last seen. A gliding body's `Handle` is a little ahead of it or behind it.
     const Pose& SeenPose() const { return _pose; }
-    b2Transform Placement() const;
+    b2Transform Placement() const { return PlacementOf(_pose); }
 
     /// The way it has come since the last trigger pass, jumps aside.
     Vec2 Sweep() const { return _pose.Position - _sweepStart; }
@@ -45,6 +45,7 @@ public:
     void NoteSettingsChanged();
     void NoteMassShifted();
     void NoteVelocityChanged() { _isVelocityStale = true; }
+    void NoteLever(float length);
     void RebuildJoints();
 
     void AddLoad(Vec2 force, float torque);
@@ -67,6 +68,9 @@ private:
     void EndSweep() { _sweepStart = _pose.Position; }
     void Interpolate(float lag);
 
+    /// Puts a body that has run away back where it was.
+    void Recover();
+
     void ReadPose();
     void Jump();
     void UpdateColliderBounds();
@@ -88,6 +92,7 @@ private:
     Vec2 _lastTravel;  // by the solver, in the last step
     float _lastTurn = 0;
     float _inertiaPerMass = 0.1F;
+    float _longestLever = 0;  // that a joint has had on it
 
     Vec2 _force;
     float _torque = 0;

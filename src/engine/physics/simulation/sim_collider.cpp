@@ -38,10 +38,7 @@ SimCollider& SimCollider::Of(b2Fixture& fixture) {
 
 bool SimCollider::IsStatic() const { return _body == nullptr || _body->Type() == BodyType::Static; }
 
-PlacedShape SimCollider::Placed() const {
-    static const b2Transform world = PlacementAt({});
-    return {_shape, _body != nullptr ? _body->Placement() : world};
-}
+PlacedShape SimCollider::Placed() const { return {_shape, _body != nullptr ? _body->Placement() : NoMove}; }
 
 Vec2 SimCollider::Sweep() const { return _body != nullptr ? _body->Sweep() : Vec2{}; }
 

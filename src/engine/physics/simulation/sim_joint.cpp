@@ -1,5 +1,6 @@
 #include "engine/physics/simulation/sim_joint.h"
 
+#include "engine/physics/simulation/runaway.h"
 #include "engine/physics/simulation/safe_numbers.h"
 #include "engine/physics/simulation/sim_body.h"
 #include "engine/physics/simulation/sim_collider.h"
@@ -9,6 +10,8 @@ namespace tarvelo::engine {
 namespace {
 
 constexpr float MaxLever = 100;  // from a body's origin to an anchor on it
+constexpr float MaxStretch = 100;
+constexpr float SuspectStretch = 1;  // enough to be blamed when the joint's body runs away
 constexpr float MaxFrequency = 1000;
 
 float MirrorSign(const Pose& pose) { return pose.IsMirrored() ? -1 : 1; }
@@ -49,10 +52,27 @@ void SimJoint::Release() {
 }
 
 bool SimJoint::IsOverloaded(float seconds) const {
-    return _source._breakForce && IsHolding() && _handle->GetReactionForce(1 / seconds).Length() > *_source._breakForce;
+    if (!IsHolding()) return false;
+    if (_stretch > SuspectStretch && HasRunAway(_own->Handle())) return true;
+    return _source._breakForce && _handle->GetReactionForce(1 / seconds).Length() > *_source._breakForce;
+}
+
+bool SimJoint::CheckStretch() {
+    if (!IsHolding()) return true;
+    _stretch = (_handle->GetAnchorA() - _handle->GetAnchorB()).Length();
+    if (_stretch > MaxStretch) {
+        Release();
+        return false;
+    }
+    // On a slider or a wheel, the whole stretch is a lever.
+    _own->NoteLever(_stretch);
+    if (_connected != nullptr) _connected->NoteLever(_stretch);
+    return true;
 }
 
 void SimJoint::Rebuild() {
+    // Without hold of its body, it has not been told of that body's jumps.
+    if (!IsHolding() && _source._isOnWorld) _source.TakeRestPose();
     Release();
     SimBody* own = SimBody::Of(_source.Object().GetComponentInParent<RigidBody>());
     SimBody* connected = SimBody::Of(_source._connectedBody);
@@ -60,6 +80,8 @@ void SimJoint::Rebuild() {
 
     _own = own;
     _connected = connected;
+    own->NoteLever(OwnAnchor().Length());
+    if (connected != nullptr) connected->NoteLever(ConnectedAnchor().Length());
     _source.Build(*this);
     _source.ApplyMotor(*this);
     for (SimBody* body : {own, connected}) {

@@ -41,6 +41,9 @@ private:
     bool IsOverloaded(float seconds) const;
     void Rebuild();
 
+    /// Lets go, and returns false, when its anchors are so far apart that the solver would overflow.
+    bool CheckStretch();
+
     b2Body& ConnectedHandle() const;
     b2Vec2 OwnAnchor() const;
     b2Vec2 ConnectedAnchor() const;
@@ -56,6 +59,7 @@ private:
     SimBody* _own = nullptr;
     SimBody* _connected = nullptr;  // null for the world
     b2Joint* _handle = nullptr;
+    float _stretch = 0;  // between the anchors, before the last step
 
     RosterSeat _seat;
     RosterSeat _staleSeat;

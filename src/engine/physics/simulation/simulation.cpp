@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/clock.h"
+#include "engine/physics/simulation/runaway.h"
 #include "engine/physics/simulation/sim_body.h"
 #include "engine/physics/simulation/sim_collider.h"
 #include "engine/physics/simulation/sim_joint.h"
@@ -79,10 +80,20 @@ void Simulation::Solve(float seconds) {
     Sync();
     Bodies.ForEach([&](SimBody& body) { body.BeginStep(seconds); });
     Sync();
+    Joints.ForEach([&](SimJoint& joint) {
+        if (!joint.CheckStretch()) _overloaded.emplace_back(joint._source);
+    });
 
     // After a change of type or of filter, Box2D would leave a body without its contacts for one step.
     const_cast<b2ContactManager&>(Solver.GetContactManager()).FindNewContacts();
+    Solver.SetContinuousPhysics(true);
     Solver.Step(seconds, VelocityIterations, PositionIterations);
+
+    for (b2Body* ground : {&Scenery, &WorldAnchor}) {
+        if (!HasRunAway(*ground)) continue;
+        ground->SetTransform({0, 0}, 0);
+        Halt(*ground);
+    }
 
     Joints.ForEach([&](SimJoint& joint) {
         if (joint.IsOverloaded(seconds)) _overloaded.emplace_back(joint._source);

@@ -1,5 +1,6 @@
 #include "engine/physics/simulation/solid_contacts.h"
 
+#include "engine/physics/simulation/runaway.h"
 #include "engine/physics/simulation/sim_collider.h"
 #include "engine/physics/simulation/touch_reports.h"
 
@@ -41,6 +42,11 @@ void SolidContacts::Report(TouchReports& reports) {
 }
 
 bool SolidContacts::ShouldCollide(b2Fixture* first, b2Fixture* second) {
+    // A runaway's bounds sweep over everything, so it shows up here before the continuous pass, which it could abort.
+    if (HasRunAway(*first->GetBody()) || HasRunAway(*second->GetBody())) {
+        first->GetBody()->GetWorld()->SetContinuousPhysics(false);
+        return false;
+    }
     return SimCollider::Of(*first).MayTouch(SimCollider::Of(*second));
 }
 
