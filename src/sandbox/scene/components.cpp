@@ -1,0 +1,57 @@
+#include "sandbox/scene/components.h"
+
+#include "engine/content/component_registry.h"
+#include "sandbox/scene/audio/audio_system.h"
+#include "sandbox/scene/buttons/base_world_button.h"
+#include "sandbox/scene/buttons/restart_button.h"
+#include "sandbox/scene/camera/camera_controller.h"
+#include "sandbox/scene/camera/camera_converter.h"
+#include "sandbox/scene/camera/paralax.h"
+#include "sandbox/scene/composite_root_sandbox.h"
+#include "sandbox/scene/controls/control_buttons_handler.h"
+#include "sandbox/scene/hud/ad_window.h"
+#include "sandbox/scene/hud/main_menu_ui.h"
+#include "sandbox/scene/levels/bootstrap.h"
+#include "sandbox/scene/levels/check_level_access.h"
+#include "sandbox/scene/levels/level.h"
+#include "sandbox/scene/levels/level_set_up.h"
+#include "sandbox/scene/levels/levels_analytics_service.h"
+#include "sandbox/scene/levels/location_loader.h"
+#include "sandbox/scene/library/item.h"
+#include "sandbox/scene/library/item_access.h"
+#include "sandbox/scene/library/library_game_objects.h"
+#include "sandbox/scene/library/sandbox_window.h"
+#include "sandbox/scene/library/unlock_item_window.h"
+#include "sandbox/scene/progress/game_param_factory.h"
+#include "sandbox/scene/progress/tutorial_system.h"
+#include "sandbox/scene/rewards/fly_icons_fabric.h"
+#include "sandbox/scene/rewards/level_up_panel.h"
+#include "sandbox/scene/rewards/user_profile_ui.h"
+#include "sandbox/scene/spawning/pool.h"
+#include "sandbox/scene/spawning/pool_hub.h"
+#include "sandbox/scene/spawning/scripted_background.h"
+#include "sandbox/scene/spawning/spawn_objects.h"
+#include "sandbox/scene/touch/drag_and_drop.h"
+#include "sandbox/scene/touch/hand.h"
+
+namespace tarvelo::sandbox {
+
+using namespace engine;
+
+void RegisterSceneComponents(ComponentRegistry& registry) {
+    registry.Add<CompositeRootSandbox>();
+    registry.Add<AudioHandler, AudioSystem>();
+    registry.Add<CameraController, CameraConverter, Paralax>();
+    registry.Add<DragAndDrop, Hand>();
+    registry.Add<Pool, PoolHub, ScriptedBackground, SpawnObjects>();
+    registry.Add<Item, ItemAccess, LibraryGameObjects, Page, SandboxWindow, UIContainer, UnlockItemWindow>();
+    registry.Add<BaseButton, BaseWorldButton, RestartButton, ScaledButton, SettingButton>();
+    registry.Add<DropWeaponButton, ExitCharacterButton, ExitVehicleButton, FireButton, JumpButton, TitanFireButton>();
+    registry.Add<ControlButtonsHandler, VehicleControllButtons, VehicleRotationInput>();
+    registry.Add<AdWindow, CoinsRewardButton, MainMenuUI>();
+    registry.Add<DataInterlayer, GameParamFactory, GeneralDataHandler, ObjectAccess, TutorialSystem>();
+    registry.Add<FlyIconsFabric, FlyIconUI, LevelUpPanel, RewardUI, UserProfileUI>();
+    registry.Add<Bootstrap, CheckLevelAccess, Level, LevelsAnalyticsService, LevelSetUp, LocationLoader>();
+}
+
+}  // namespace tarvelo::sandbox

@@ -1,0 +1,216 @@
+#include "sandbox/scene/composite_root_sandbox.h"
+
+#include "engine/camera/virtual_camera.h"
+#include "engine/content/fields.h"
+#include "engine/render/camera.h"
+#include "sandbox/scene/audio/audio_system.h"
+#include "sandbox/scene/camera/camera_controller.h"
+#include "sandbox/scene/camera/camera_converter.h"
+#include "sandbox/scene/controls/control_buttons_handler.h"
+#include "sandbox/scene/hud/ad_window.h"
+#include "sandbox/scene/hud/main_menu_ui.h"
+#include "sandbox/scene/levels/bootstrap.h"
+#include "sandbox/scene/levels/level_set_up.h"
+#include "sandbox/scene/levels/levels_analytics_service.h"
+#include "sandbox/scene/levels/location_loader.h"
+#include "sandbox/scene/library/library_game_objects.h"
+#include "sandbox/scene/library/sandbox_window.h"
+#include "sandbox/scene/progress/game_param_factory.h"
+#include "sandbox/scene/progress/object_access.h"
+#include "sandbox/scene/progress/tutorial_system.h"
+#include "sandbox/scene/spawning/pool.h"
+#include "sandbox/scene/spawning/pool_hub.h"
+#include "sandbox/scene/spawning/spawn_objects.h"
+#include "sandbox/scene/touch/drag_and_drop.h"
+#include "sandbox/scene/touch/hand.h"
+#include "services/ads/set_inter_cooldown.h"
+#include "services/events/ingame_events_presenter.h"
+#include "services/links/link_service.h"
+#include "services/store/show_rate_us_on_start.h"
+#include "services/unlocks/event_guid_holder.h"
+#include "shell/boot/composite_master.h"
+#include "shell/coins/coins_service.h"
+#include "shell/input/input_root.h"
+#include "shell/progress/session_progress_service.h"
+#include "shell/scenes/scene_loader.h"
+
+namespace tarvelo::sandbox {
+
+using namespace engine;
+
+namespace {
+
+constexpr float SnapshotInterval = 1;  // real seconds
+
+}  // namespace
+
+void CompositeRootSandbox::Describe(Fields& fields) {
+    fields.Required("camera", _camera);
+    fields.Required("actionCamera", _actionCamera);
+    fields.Required("cameraController", _cameraController);
+    fields.Required("cameraConverter", _cameraConverter);
+    fields.Required("inputRoot", _inputRoot);
+    fields.Required("dragAndDrop", _dragAndDrop);
+    fields.Required("hand", _hand);
+
+    fields.Required("libraryGameObjects", _libraryGameObjects);
+    fields.Required("spawnObjects", _spawnObjects);
+    fields.Required("pool", _pool);
+    fields.Required("poolHub", _poolHub);
+
+    fields.Required("canvas", _canvas);
+    fields.Required("gamePlayUI", _gamePlayUI);
+    fields.Required("mainMenuUI", _mainMenuUI);
+    fields.Required("sandboxWindow", _sandboxWindow);
+    fields.Required("controlButtonsHandler", _controlButtonsHandler);
+    fields.Required("audioSystem", _audioSystem);
+
+    fields.Required("bootstrap", _bootstrap);
+    fields.Required("locationLoader", _locationLoader);
+    fields.Required("levelSetUp", _levelSetUp);
+
+    fields.Required("generalDataHandler", _generalDataHandler);
+    fields.Required("gameParamFactory", _gameParamFactory);
+    fields.Required("objectAccess", _objectAccess);
+    fields.Required("tutorialSystem", _tutorialSystem);
+
+    fields.Required("adWindow", _adWindow);
+    fields.Required("levelsAnalyticsService", _levelsAnalyticsService);
+    fields.Required("ingameEventsPresenter", _ingameEventsPresenter);
+    fields.Required("setInterCooldown", _setInterCooldown);
+    fields.Required("showRateUsOnStart", _showRateUsOnStart);
+}
+
+void CompositeRootSandbox::OnCreate() {
+    _compositeMaster = shell::CompositeMaster::InstanceOrBoot();
+    if (!_compositeMaster) return;
+
+    CreateServices();
+    ConstructInput();
+    ConstructProgress();
+    FillGameComponets();
+    ConstructSpawning();
+    ConstructInterface();
+    ConstructLiveServices();
+    ConstructLocations();
+    Initialize();
+    StartCoroutine(Saving());
+}
+
+void CompositeRootSandbox::OnUpdate() {
+    if (_compositeMaster) _physicSimulator.Update();
+}
+
+void CompositeRootSandbox::OnFixedUpdate() {
+    if (_compositeMaster) _physicSimulator.FixedUpdate();
+}
+
+void CompositeRootSandbox::OnDestroy() {
+    if (_compositeMaster) _compositeMaster->SaveLoadService().SaveProgress();
+}
+
+void CompositeRootSandbox::CreateServices() {
+    _dataLoader.emplace();
+    _rayCaster.emplace(_camera);
+    _reloader.emplace(*_locationLoader);
+    _entitiesToggleService.emplace(*_cameraController, *_dragAndDrop, _mainMenuUI->CharacterControllsButtons(),
+                                   *_controlButtonsHandler, *_sandboxWindow);
+    PhysicSimulator::Construct();
+    _audioSystem->Construct();
+}
+
+void CompositeRootSandbox::ConstructInput() {
+    _cameraConverter->MainCamera = _camera;
+    _inputRoot->Construct(_camera, _actionCamera, *_rayCaster);
+    _cameraController->Construct(*_inputRoot);
+    _controlButtonsHandler->VehicleControllButtons()->Construct(*_audioSystem);
+    _dragAndDrop->Construct(*_cameraController, *_cameraConverter, *_spawnObjects, *_hand);
+}
+
+void CompositeRootSandbox::ConstructProgress() {
+    _gameParamFactory->Construct(*_dataLoader);
+    _playerLevelSystem.emplace(*_gameParamFactory, *_generalDataHandler);
+    _levelMeta.Construct(*_dataLoader, *_locationLoader, *_gameParamFactory, *_playerLevelSystem);
+    _objectAccess->Construct(*_dataLoader, ObjectAccessData::Of(_libraryGameObjects->GetAllData()));
+    _tutorialSystem->Construct(*_dataLoader, _signalBus);
+}
+
+void CompositeRootSandbox::FillGameComponets() {
+    _gameComponets.SignalBus = _signalBus;
+    _gameComponets.Pool = _pool;
+    _gameComponets.PoolHub = _poolHub;
+    _gameComponets.Reloader = *_reloader;
+    _gameComponets.LevelMeta = _levelMeta;
+    _gameComponets.SpawnObjects = _spawnObjects;
+    _gameComponets.CameraConverter = _cameraConverter;
+    _gameComponets.CameraController = _cameraController;
+    _gameComponets.EntitiesToggleService = *_entitiesToggleService;
+    _gameComponets.ControlButtonsHandler = _controlButtonsHandler;
+    _gameComponets.AudioSystem = _audioSystem;
+    _gameComponets.DestructionQueueHandler = _destructionQueueHandler;
+    _gameComponets.IngameEventsPresenter = _ingameEventsPresenter;
+    _gameComponets.PhysicSimulator = _physicSimulator;
+
+    _gameComponets.CompositeMaster = _compositeMaster;
+    _gameComponets.CoinsAnimator = _compositeMaster->CoinsAnimator();
+    _gameComponets.CoinsService = _compositeMaster->CoinsService();
+    _gameComponets.SceneLoader = _compositeMaster->SceneLoader();
+    _gameComponets.SessionProgressService = _compositeMaster->SessionProgressService();
+}
+
+void CompositeRootSandbox::ConstructSpawning() {
+    _hand->Construct(_gameComponets, *_dragAndDrop, _compositeMaster->CoinsService());
+    _spawnObjects->Construct(_gameComponets, *_libraryGameObjects, *_pool);
+    _poolHub->Construct(_gameComponets);
+}
+
+void CompositeRootSandbox::ConstructInterface() {
+    _mainMenuUI->Construct(_gameComponets, nullptr);
+    _sandboxWindow->Construct({
+        .Coins = _compositeMaster->CoinsService(),
+        .Registry = _compositeMaster->EventGUIDHolder(),
+        .Params = _gameParamFactory,
+        .Links = _compositeMaster->LinkService(),
+        .Catalogue = _libraryGameObjects,
+        .Access = _objectAccess,
+        .Hand = _hand,
+        .Pool = _pool,
+    });
+}
+
+void CompositeRootSandbox::ConstructLiveServices() {
+    shell::CompositeMaster& master = *_compositeMaster;
+    _setInterCooldown->Construct(master.AdsService(), master.RemoteConfigService());
+    _adWindow->Construct(master.AdsService(), master.RemoteConfigService());
+    _ingameEventsPresenter->Construct(master, master.SessionProgressService().SandboxEventData());
+    _levelsAnalyticsService->Construct(master.SessionProgressService(), master.AnalyticService());
+    _showRateUsOnStart->Construct(master.RateUsService());
+}
+
+void CompositeRootSandbox::ConstructLocations() {
+    _levelSetUp->Construct(*_gamePlayUI, *_mainMenuUI, *_dragAndDrop, *_cameraController, *_audioSystem, *_sandboxWindow);
+    _locationLoader->Construct(*_levelSetUp, _gameComponets);
+    _bootstrap->Construct(*_locationLoader);
+}
+
+void CompositeRootSandbox::Initialize() {
+    _levelMeta.Initialize();
+    _libraryGameObjects->Initialize();
+    _bootstrap->Initialize();
+    _gameParamFactory->Initialize();
+    _sandboxWindow->Initialize();
+    BaseButton::ConstructAll(*_canvas, *_audioSystem);
+    _compositeMaster->SetGameMode(shell::GameMode::Default);
+}
+
+Routine CompositeRootSandbox::Saving() {
+    while (IsEnabled()) {
+        co_await RealSeconds(SnapshotInterval);
+        _gameParamFactory->Save();
+        _objectAccess->Save();
+        _levelMeta.Save();
+        _tutorialSystem->Save();
+    }
+}
+
+}  // namespace tarvelo::sandbox

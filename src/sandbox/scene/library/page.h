@@ -1,0 +1,76 @@
+#pragma once
+
+#include "engine/core/color.h"
+#include "sandbox/scene/library/base_data.h"
+
+namespace tarvelo::engine {
+class Button;
+class Image;
+}  // namespace tarvelo::engine
+
+namespace tarvelo::shell {
+class CoinsService;
+}  // namespace tarvelo::shell
+
+namespace tarvelo::sandbox {
+
+class Hand;
+class Item;
+
+/// How the library shows a category.
+struct ChooseStruct {
+    ChooseType Type = ChooseType::Unit;
+    engine::Sprite Icon;
+    std::string Header;
+
+    void Describe(engine::Fields& fields);
+};
+
+/// On the top of a page's content: says where the tiles go.
+class UIContainer : public engine::Component {
+public:
+    engine::Ref<engine::GameObject> Item;
+
+    void Describe(engine::Fields& fields) override;
+};
+
+/// One category of the library: its tab, and its tiles. It puts the selected item into the hand,
+/// and pays for each one that is spawned.
+class Page : public engine::Component {
+public:
+    engine::Event<Page&> Chosen;
+
+    void Describe(engine::Fields& fields) override;
+    void Construct(shell::CoinsService& coinsService, Hand& hand, const ChooseStruct& category, UIContainer& content);
+
+    const ChooseStruct& Category() const { return _category; }
+
+    /// The caller constructs it.
+    Item& AddNewItem();
+
+    void OpenWindow() { SetOpen(true); }
+
+    /// Empties the hand too.
+    void CloseWindow();
+
+private:
+    void SetOpen(bool isOpen);
+    void ChangeItem(Item& tile);
+    void ClearItem();
+    void PayForSpawn();
+
+    engine::Template<Item> _itemPrefab;
+    engine::Ref<engine::Button> _button;
+    engine::Ref<engine::Image> _image;
+    engine::Ref<engine::Image> _backgroundImage;
+    engine::Color _selectedColor;
+    engine::Color _normalColor;
+
+    ChooseStruct _category;
+    engine::Ref<UIContainer> _contentPage;
+    engine::Ref<shell::CoinsService> _coinsService;
+    engine::Ref<Hand> _hand;
+    engine::Ref<Item> _currentItem;
+};
+
+}  // namespace tarvelo::sandbox
