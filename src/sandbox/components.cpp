@@ -3,11 +3,17 @@
 #include "engine/content/component_registry.h"
 #include "sandbox/characters/components.h"
 #include "sandbox/characters/health/components.h"
+#include "sandbox/core/components.h"
 #include "sandbox/items/destruction/components.h"
+#include "sandbox/items/props/environment_object.h"
+#include "sandbox/scene/components.h"
 
 namespace tarvelo::sandbox {
 
 void RegisterComponents(engine::ComponentRegistry& registry) {
+    RegisterCoreComponents(registry);
+    RegisterSceneComponents(registry);
+    registry.Add<EnvironmentObject>();
     RegisterCharacterComponents(registry);
     RegisterHealthComponents(registry);
     RegisterDestructionComponents(registry);

@@ -6,6 +6,7 @@
 #include "shell/coins/coin_presenter.h"
 #include "shell/coins/coins_view.h"
 #include "shell/effects/camera_shake.h"
+#include "shell/effects/camera_shaker_common.h"
 #include "shell/input/input_root.h"
 #include "shell/layout/platform_content_selector.h"
 #include "shell/layout/ratio_components.h"
@@ -41,7 +42,7 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
     registry.Add<GlobalAudioService, GlobalSound, InterLevelAudioFacade, IntroAudioFacade>();
     registry.Add<CameraRatioComponent, HorizontalRatioComponent, PlatformContentSelector, RatioHandler>();
     registry.Add<UIRatioPosition, UIRatioScale, UIRatioService, UIRatioSize, UISafeArea>();
-    registry.Add<CameraShake, GameFactory, InputRoot, RagdollService, ScenePhysics>();
+    registry.Add<CameraShake, CameraShakerCommon, GameFactory, InputRoot, RagdollService, ScenePhysics>();
 }
 
 }  // namespace tarvelo::shell

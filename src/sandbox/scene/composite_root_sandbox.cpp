@@ -57,6 +57,7 @@ void CompositeRootSandbox::Describe(Fields& fields) {
     fields.Required("spawnObjects", _spawnObjects);
     fields.Required("pool", _pool);
     fields.Required("poolHub", _poolHub);
+    fields.Required("surpriseHandler", _surpriseHandler);
 
     fields.Required("canvas", _canvas);
     fields.Required("gamePlayUI", _gamePlayUI);
@@ -147,6 +148,7 @@ void CompositeRootSandbox::FillGameComponets() {
     _gameComponets.EntitiesToggleService = *_entitiesToggleService;
     _gameComponets.ControlButtonsHandler = _controlButtonsHandler;
     _gameComponets.AudioSystem = _audioSystem;
+    _gameComponets.AIEnemyHasher = _aIEnemyHasher;
     _gameComponets.DestructionQueueHandler = _destructionQueueHandler;
     _gameComponets.IngameEventsPresenter = _ingameEventsPresenter;
     _gameComponets.PhysicSimulator = _physicSimulator;
@@ -162,10 +164,11 @@ void CompositeRootSandbox::ConstructSpawning() {
     _hand->Construct(_gameComponets, *_dragAndDrop, _compositeMaster->CoinsService());
     _spawnObjects->Construct(_gameComponets, *_libraryGameObjects, *_pool);
     _poolHub->Construct(_gameComponets);
+    _surpriseHandler.Construct(*_spawnObjects, *_pool, *this, *_poolHub);
 }
 
 void CompositeRootSandbox::ConstructInterface() {
-    _mainMenuUI->Construct(_gameComponets, nullptr);
+    _mainMenuUI->Construct(_gameComponets, _surpriseHandler);
     _sandboxWindow->Construct({
         .Coins = _compositeMaster->CoinsService(),
         .Registry = _compositeMaster->EventGUIDHolder(),
@@ -188,7 +191,8 @@ void CompositeRootSandbox::ConstructLiveServices() {
 }
 
 void CompositeRootSandbox::ConstructLocations() {
-    _levelSetUp->Construct(*_gamePlayUI, *_mainMenuUI, *_dragAndDrop, *_cameraController, *_audioSystem, *_sandboxWindow);
+    _levelSetUp->Construct(*_gamePlayUI, *_mainMenuUI, *_dragAndDrop, *_cameraController, *_audioSystem,
+                           *_sandboxWindow);
     _locationLoader->Construct(*_levelSetUp, _gameComponets);
     _bootstrap->Construct(*_locationLoader);
 }

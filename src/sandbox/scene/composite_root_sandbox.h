@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "sandbox/characters/ai/ai_enemy_mark.h"
 #include "sandbox/core/game_componets.h"
 #include "sandbox/core/signal_bus.h"
 #include "sandbox/scene/controls/entities_toggle_service.h"
@@ -11,6 +12,7 @@
 #include "sandbox/scene/progress/data_loader.h"
 #include "sandbox/scene/progress/player_level_system.h"
 #include "sandbox/scene/spawning/destruction_queue_handler.h"
+#include "sandbox/scene/spawning/surprise_handler.h"
 #include "shell/input/ray_caster.h"
 #include "shell/toolkit/coroutine_host.h"
 
@@ -80,6 +82,7 @@ private:
     engine::Ref<SpawnObjects> _spawnObjects;
     engine::Ref<Pool> _pool;
     engine::Ref<PoolHub> _poolHub;
+    SurpriseHandler _surpriseHandler;
 
     engine::Ref<engine::GameObject> _canvas;
     engine::Ref<engine::GameObject> _gamePlayUI;
@@ -108,6 +111,7 @@ private:
     PhysicSimulator _physicSimulator;
     SignalBus _signalBus;
     LevelMeta _levelMeta;
+    AIEnemyHasher _aIEnemyHasher;
     DestructionQueueHandler _destructionQueueHandler{*this};
     std::optional<DataLoader> _dataLoader;
     std::optional<shell::RayCaster> _rayCaster;

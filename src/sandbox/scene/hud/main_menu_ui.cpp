@@ -23,7 +23,7 @@ void MainMenuUI::Describe(Fields& fields) {
     fields.Required("surpriseButton", _surpriseButton);
 }
 
-void MainMenuUI::Construct(GameComponets& gameComponets, Ref<ISurpriseSpawner> surpriseSpawner) {
+void MainMenuUI::Construct(GameComponets& gameComponets, ISurpriseSpawner& surpriseSpawner) {
     shell::CompositeMaster& master = *gameComponets.CompositeMaster;
     const Ref<shell::CoinsService> coins = gameComponets.CoinsService;
 
@@ -34,7 +34,7 @@ void MainMenuUI::Construct(GameComponets& gameComponets, Ref<ISurpriseSpawner> s
     _loadSceneButton->Construct(master);
     _rewardButton->Construct(master.AdsService(), master.RemoteConfigService(),
                              [this, coins] { coins->AddCoins(_rewardButton->RewadValue()); });
-    if (surpriseSpawner) _surpriseButton.Construct(master.AdsService(), [surpriseSpawner] { surpriseSpawner->Spawn(); });
+    _surpriseButton.Construct(master.AdsService(), [spawner = Ref(&surpriseSpawner)] { spawner->Spawn(); });
     gameComponets.CoinsAnimator->Construct(_coinsView->Target());
 }
 

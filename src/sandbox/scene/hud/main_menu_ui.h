@@ -20,8 +20,8 @@ class MainMenuUI : public engine::Component {
 public:
     void Describe(engine::Fields& fields) override;
 
-    /// Adds its control buttons to the record. Without a spawner there is no surprise button.
-    void Construct(GameComponets& gameComponets, engine::Ref<ISurpriseSpawner> surpriseSpawner);
+    /// Adds its control buttons to the record.
+    void Construct(GameComponets& gameComponets, ISurpriseSpawner& surpriseSpawner);
 
     const sandbox::CharacterControllsButtons& CharacterControllsButtons() const { return _characterControllsButtons; }
 

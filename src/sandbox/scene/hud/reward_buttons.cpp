@@ -34,7 +34,6 @@ void CoinsRewardButton::Construct(services::AdsService& adsService, services::Re
 void SurpriseButton::Describe(Fields& fields) { fields.Required("button", _button); }
 
 void SurpriseButton::Construct(services::AdsService& adsService, std::function<void()> onRewarded) {
-    _button->Object().SetActive(true);
     OfferVideo(*_button, adsService, this, std::move(onRewarded));
 }
 

@@ -35,8 +35,6 @@ private:
 class SurpriseButton : public engine::Tracked {
 public:
     void Describe(engine::Fields& fields);
-
-    /// Shows the button.
     void Construct(services::AdsService& adsService, std::function<void()> onRewarded);
 
 private:

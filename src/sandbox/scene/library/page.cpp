@@ -28,7 +28,8 @@ void Page::Describe(Fields& fields) {
     fields.Required("normalColor", _normalColor);
 }
 
-void Page::Construct(shell::CoinsService& coinsService, Hand& hand, const ChooseStruct& category, UIContainer& content) {
+void Page::Construct(shell::CoinsService& coinsService, Hand& hand, const ChooseStruct& category,
+                     UIContainer& content) {
     _coinsService = coinsService;
     _hand = hand;
     _category = category;

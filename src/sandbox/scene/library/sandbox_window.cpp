@@ -36,7 +36,7 @@ void SandboxWindow::Popup::SetShown(bool isShown) const {
         part.SetActive(true);
         part.SetLocalScale({});
         Show->ReInit().Restart();
-    } else {
+    } else if (part.IsActiveSelf()) {
         Hide->ReInit().Restart();
     }
 }

@@ -71,7 +71,9 @@ void UnlockItemWindow::Open() {
     Tweens().KillOwn();
     _background->SetAlpha(0);
     _panel->SetLocalScale({});
-    Tweens().Fade(_background, _alpha, Duration).Eased(Ease::Linear).OnComplete([this] { SetButtonsInteractable(true); });
+    Tweens().Fade(_background, _alpha, Duration).Eased(Ease::Linear).OnComplete([this] {
+        SetButtonsInteractable(true);
+    });
     Tweens().Scale(_panel, 1, Duration).Eased(Ease::OutBack);
 }
 

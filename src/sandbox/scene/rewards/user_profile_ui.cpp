@@ -37,7 +37,8 @@ void UserProfileUI::WatchParams() {
 void UserProfileUI::Draw() {
     _levelProgress->SetValue(_playerLevelSystem->GetExperienceProgressValue(_playerLevelSystem->Experience()));
     _level->SetText(std::to_string(_playerLevelSystem->Level()));
-    _softValue->SetText(NumberConverter::ConvertToString(_gameParamFactory->GetParam(ParamType::SoftValue)->ValueInt()));
+    _softValue->SetText(
+        NumberConverter::ConvertToString(_gameParamFactory->GetParam(ParamType::SoftValue)->ValueInt()));
 }
 
 }  // namespace tarvelo::sandbox
