@@ -6,7 +6,10 @@
 #include "sandbox/characters/character.h"
 #include "sandbox/characters/control/controll_interlayer.h"
 #include "sandbox/characters/control/playable_character_mark.h"
+#include "sandbox/characters/gore/destruction_part_generator.h"
+#include "sandbox/characters/health/destruct_animation_overrider.h"
 #include "sandbox/characters/health/health_component.h"
+#include "sandbox/characters/materials/physicle_materials_handler.h"
 #include "shell/toolkit/setup_own_colliders_ignor.h"
 
 namespace tarvelo::sandbox {
@@ -30,10 +33,19 @@ void CharacterPresenter::Construct(sandbox::GameComponets& gameComponets) {
     _character->Construct(gameComponets);
 
     SetUpBodies();
-    _healthComponent->Construct(gameComponets.CoinsService, _cameraPoint, _character);
+    SetUpDamage(gameComponets);
     _character->Construct(gameComponets.CoinsService, _controllInterlayer, _colliders, gameComponets.CameraConverter);
     if (_playableCharacterMark) _playableCharacterMark->Construct();
     if (_controllInterlayer) _controllInterlayer->Construct(gameComponets);
+}
+
+void CharacterPresenter::SetUpDamage(sandbox::GameComponets& gameComponets) {
+    const GameObject& root = Object();
+    for (const auto& handler : root.GetComponentsInChildren<PhysicleMaterialsHandler>())
+        handler->Construct(gameComponets);
+    _healthComponent->Construct(gameComponets.CoinsService, _cameraPoint, _character);
+    for (const auto& generator : root.GetComponentsInChildren<DestructionPartGenerator>()) generator->Construct();
+    for (const auto& overrider : root.GetComponentsInChildren<DestructAnimationOverrider>()) overrider->Construct();
 }
 
 void CharacterPresenter::SetUpBodies() {

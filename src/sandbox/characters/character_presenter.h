@@ -19,6 +19,7 @@ public:
 
 private:
     void SetUpBodies();
+    void SetUpDamage(sandbox::GameComponets& gameComponets);
 
     engine::Ref<Character> _character;
     engine::Ref<HealthComponent> _healthComponent;

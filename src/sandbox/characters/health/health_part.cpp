@@ -5,6 +5,7 @@
 #include "engine/content/content_library.h"
 #include "engine/content/fields.h"
 #include "engine/physics/joint.h"
+#include "sandbox/characters/character.h"
 #include "sandbox/characters/gore/blood_emitter.h"
 #include "sandbox/characters/gore/destruction_part_generator.h"
 #include "sandbox/characters/health/health_component.h"
@@ -17,6 +18,8 @@ namespace tarvelo::sandbox {
 using namespace engine;
 
 namespace {
+
+constexpr float BlastStun = 2;  // seconds
 
 bool IsWeaponHit(DamageType type) { return type == DamageType::Melee || type == DamageType::Range; }
 bool Flashes(DamageType type) {
@@ -99,6 +102,9 @@ void HealthPart::ConfirmDamage(int value, Vec2 position, DamageType type) {
 
     Damaged();
     ApplyDamageToHealth(value);
+    const bool isBlownOver = type == DamageType::Explosion && _bodyPartType == BodyPartType::Body;
+    if (isBlownOver && _character && HealthComponent()->IsAlive())
+        _character->DisableStandingSystemTemporary(BlastStun);
     ShowHit(position, type);
     if (_bodyPartType == BodyPartType::Head && _critToHead && Pierces(type)) BurstHead();
     OnDamaged();

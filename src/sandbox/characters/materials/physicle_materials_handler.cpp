@@ -5,8 +5,11 @@
 #include "engine/core/random.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
+#include "sandbox/characters/character.h"
+#include "sandbox/characters/character_animator.h"
 #include "sandbox/characters/health/damagable.h"
 #include "sandbox/characters/materials/physicle_material.h"
+#include "sandbox/characters/states/movement_states.h"
 #include "sandbox/items/destruction/stamp.h"
 
 namespace tarvelo::sandbox {
@@ -40,6 +43,8 @@ void PhysicleMaterialsHandler::Describe(Fields& fields) {
     fields.Optional("healthsComponent", _healthsComponent);
     fields.Required("fxConfig", _fXConfig);
     fields.Required("stamp", _stamp);
+    fields.Optional("animator", _animator);
+    fields.Optional("character", _character);
     fields.Optional("defaultAnimationSpeed", _defaultAnimationSpeed);
     // Listed so that a shard of a burning prop knows the flames that were copied with it.
     fields.Optional("fire", _fire);
@@ -102,6 +107,9 @@ void PhysicleMaterialsHandler::SetTemperature(float temperature) {
     SetSpeedFactor(temperature < 0 ? SpeedMultiplierFactor : _defaultAnimationSpeed);
 }
 
-void PhysicleMaterialsHandler::SetSpeedFactor(float /*factor*/) const {}
+void PhysicleMaterialsHandler::SetSpeedFactor(float factor) const {
+    if (_animator) _animator->OnSpeedChanged(factor);
+    if (_character && _character->MovementState()) _character->MovementState()->OnSpeedFactorChanged(factor);
+}
 
 }  // namespace tarvelo::sandbox
