@@ -27,15 +27,19 @@ cd /
 ALSOFT_DRIVERS=null "$game" --data-dir "$data" 2>"$data/log" &
 pid=$!
 window=$(timeout 60 xdotool search --sync --name '^Tarvelo$') || fail "no window appeared"
-eventually test -f "$data/Setting.gd" || fail "the game did not start up"
 
-# The gear, then the music switch. That the settings file changes shows that the clicks arrived.
-settings=$(cksum <"$data/Setting.gd")
-switch_music() {
-    xdotool mousemove --window "$window" 48 48 click 1 sleep 1.5 mousemove --window "$window" 640 276 click 1 sleep 1.5
-    [[ $(cksum <"$data/Setting.gd") != "$settings" ]]
-}
-eventually switch_music || fail "the clicks had no effect"
+# The menu saves the progress every second, which shows that it is up.
+for _ in 1 2 3; do
+    touch "$data/mark"
+    eventually test "$data/Progress.gd" -nt "$data/mark" || fail "the menu did not open"
+done
+
+# The gear, then the music switch, which rewrites the settings.
+xdotool mousemove --window "$window" 48 48 click 1 sleep 3
+cp "$data/Setting.gd" "$data/before"
+xdotool mousemove --window "$window" 640 276 click 1
+has_switched() { ! cmp -s "$data/Setting.gd" "$data/before"; }
+eventually has_switched || fail "the clicks had no effect"
 
 xdotool windowsize "$window" 1024 768 sleep 1
 kill -TERM "$pid"
