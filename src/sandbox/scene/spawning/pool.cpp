@@ -73,10 +73,8 @@ void Pool::Discard(const Entry& entry) {
 void Pool::ClearAll() {
     ClearUnits();
     ClearEnvironment();
-    for (Queue* queue :
-         {&_weapons, &_staticWeapons, &_unsortedObjects, &_vehicleObjects, &_bloodObjects, &_particleObjects}) {
-        Clear(*queue);
-    }
+    for (Queue* queue : {&_weapons, &_staticWeapons, &_unsortedObjects}) ClearActive(*queue);
+    for (Queue* queue : {&_vehicleObjects, &_bloodObjects, &_particleObjects}) Clear(*queue);
     _allObjects.clear();
 }
 
@@ -93,7 +91,7 @@ void Pool::ClearAllFromChoose(ChooseType type) {
         case ChooseType::Vehicles:
             return Clear(_vehicleObjects);
         case ChooseType::Unsorted:
-            return Clear(_unsortedObjects);
+            return ClearActive(_unsortedObjects);
         case ChooseType::Explosives:
         case ChooseType::Syringes:
         case ChooseType::Wearable:
@@ -105,14 +103,21 @@ void Pool::Clear(Queue& queue) {
     for (const Entry& entry : std::exchange(queue.Entries, {})) Discard(entry);
 }
 
+void Pool::ClearActive(Queue& queue) {
+    for (const Entry& entry : std::exchange(queue.Entries, {})) {
+        _allObjects.erase(entry.Id);
+        if (entry.Object && entry.Object->IsActive()) Destroy(entry.Object);
+    }
+}
+
 void Pool::ClearUnits() {
-    Clear(_characters);
+    ClearActive(_characters);
     OnChangeUnits();
 }
 
 void Pool::ClearEnvironment() {
-    Clear(_environmentObjects);
-    Clear(_destructibleObstacles);
+    ClearActive(_environmentObjects);
+    ClearActive(_destructibleObstacles);
 }
 
 void Pool::ClearWeaponsByType(ChooseType type) {

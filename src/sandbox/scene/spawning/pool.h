@@ -42,7 +42,7 @@ public:
     /// Removes the oldest character, which can still be looked at in this frame.
     engine::Ref<engine::GameObject> RemoveFromCharacterFromQueue();
 
-    /// Explosives are spared.
+    /// Explosives are spared. In both clearings a character, weapon or prop that is switched off is only forgotten.
     void ClearAll();
 
     /// Explosives, syringes and wearables have no clearing of their own.
@@ -67,6 +67,7 @@ private:
     void RemoveFromQueue(ObjectsType type, std::uint64_t id);
     void Discard(const Entry& entry);
     void Clear(Queue& queue);
+    void ClearActive(Queue& queue);
     void ClearUnits();
     void ClearEnvironment();
     void ClearWeaponsByType(ChooseType type);
