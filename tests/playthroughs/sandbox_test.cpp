@@ -8,6 +8,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/label.h"
 #include "sandbox/items/props/environment_object.h"
 #include "sandbox/scene/audio/audio_handler.h"
 #include "sandbox/scene/camera/camera_controller.h"
@@ -17,7 +18,6 @@
 #include "sandbox/scene/touch/hand.h"
 #include "services/unlocks/event_reward_handler.h"
 #include "shell/boot/composite_master.h"
-#include "engine/ui/label.h"
 #include "shell/coins/coins_view.h"
 #include "shell/effects/camera_shaker_common.h"
 #include "shell/progress/session_progress_service.h"
@@ -130,6 +130,10 @@ TEST_F(SandboxPlay, TheMapPansGlidesAndZoomsWithinItsBounds) {
     EXPECT_GT(Camera::Main()->Size(), 5.5F);
     for (int notch = 0; notch < 20; ++notch) player.Wheel(1);
     EXPECT_EQ(Camera::Main()->Size(), 3);
+
+    TapTile("Crate");
+    player.Wheel(-1);
+    EXPECT_EQ(Camera::Main()->Size(), 3) << "over the library the wheel only scrolls";
 }
 
 TEST_F(SandboxPlay, PastTheCapTheOldestPropGoesAndClearThisTakesTheRest) {
@@ -201,7 +205,6 @@ TEST_F(SandboxPlay, ALinkLockOpensOnlyAfterTheWholeStayInTheOtherScene) {
         player.Tap("Safe/LinkLock");
         EXPECT_FALSE(Find<Hand>()->HaveData());
         player.Wait(0.5);
-        player.Screenshot().SavePng("/tmp/stage/link.png");
         player.Tap("Yes");
         player.Wait(stay);
         OpenSandbox();
@@ -215,7 +218,6 @@ TEST_F(SandboxPlay, LeftIdleItCountsDownToAnInterstitialAndCountsThePlay) {
     EXPECT_NEAR(Time().Now() - start, 103, 1);
     EXPECT_EQ(player.Read("Seconds"), "3");
     player.Wait(1.8);
-    player.Screenshot().SavePng("/tmp/stage/ad.png");
     EXPECT_EQ(player.Read("Seconds"), "1");
 
     ASSERT_TRUE(player.WaitUntil(IsAdShown, 2));
@@ -249,7 +251,6 @@ TEST_F(SandboxPlay, APresetSwapsTheControlsAndRemovingItLetsGoOfThem) {
     EXPECT_TRUE(player.IsShown("ExitVehicle/Visual"));
     EXPECT_NEAR(CameraPosition().X, 7, 0.1);
 
-    player.Screenshot().SavePng("/tmp/stage/c1.png");
     player.Down(player.Reach("Gas"));
     player.Down(player.Reach("AimJoystick") + Vec2{60, 0}, 1);
     EXPECT_EQ(controls.VehicleControllButtons()->Direction().X, 1);
@@ -260,13 +261,12 @@ TEST_F(SandboxPlay, APresetSwapsTheControlsAndRemovingItLetsGoOfThem) {
     EXPECT_TRUE(IsNear(controls.VehicleControllButtons()->Direction() + controls.AimJoystick()->Direction(), {}));
     EXPECT_FALSE(player.IsShown("ExitVehicle/Visual"));
     EXPECT_TRUE(player.IsShown("Clear"));
-    for (int o : {0, 4, 6, 7, 8, 9}) Services().EntitiesToggleService->EnableOption(Options(o));
-    Services().EntitiesToggleService->DisableOption(Options(3)); player.Wait(1); player.Screenshot().SavePng("/tmp/stage/c2.png");
 }
 
 TEST_F(SandboxPlay, TheCameraZoomsOutWithSpeedAndAShakeDiesAway) {
     const CameraConfig racing{.AutoZoom = true, .VelocityToZoom = {0, 20}, .OrthographicSize = {5, 10}, .ZoomSpeed = 8};
-    const auto body = Make("{position: [-20, 20], components: {RigidBody: {gravityScale: 0}}}")->GetComponent<RigidBody>();
+    const auto body =
+        Make("{position: [-20, 20], components: {RigidBody: {gravityScale: 0}}}")->GetComponent<RigidBody>();
     Services().CameraController->BeginFollowTarget(body->Object());
     Services().CameraController->SetUpCameraConfig(Config<CameraConfig>(racing));
     for (const auto& [speed, size] : {std::pair{10.0F, 7.5F}, {30.0F, 10.0F}, {0.0F, 5.0F}}) {

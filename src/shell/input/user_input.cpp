@@ -1,11 +1,24 @@
 #include "shell/input/user_input.h"
 
+#include "engine/core/game_object.h"
 #include "engine/input/input_state.h"
 #include "engine/render/display.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/ui_system.h"
 
 namespace tarvelo::shell {
 
 using namespace engine;
+
+namespace {
+
+/// There the wheel scrolls the list.
+bool IsPointerOverList() {
+    const Ref<GameObject> hit = Ui().TopHit(Input().PointerPosition());
+    return hit && hit->GetComponentInParent<ScrollView>();
+}
+
+}  // namespace
 
 void UserInput::Press(Vec2 position) {
     _startedClick(position);
@@ -19,7 +32,7 @@ void UserInput::Move(Vec2 position, Vec2 pixelsMoved) {
 
 void MouseScrollInput::Poll() {
     const float wheel = Input().Wheel();
-    Zoom(wheel == 0 ? 0 : -Sign(wheel));
+    Zoom(wheel == 0 || IsPointerOverList() ? 0 : -Sign(wheel));
 
     const Vec2 position = Input().PointerPosition();
     if (Input().WasPointerPressed()) {

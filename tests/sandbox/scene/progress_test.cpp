@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/storage/preferences.h"
@@ -169,7 +170,6 @@ TEST_F(SandboxProgress, TheUnlockWindowSellsOnlyToWhoeverHasThePrice) {
 
     Param(ParamType::SoftValue).ChangeValue(1500);
     EXPECT_EQ(player.Read("Profile/SoftValue"), "1.5K");
-    player.Screenshot().SavePng("/tmp/stage/unlock.png");
     player.Tap("Purchase");
     player.Wait(0.5);
     EXPECT_TRUE(lock->Unlocked());
@@ -190,7 +190,6 @@ TEST_F(SandboxProgress, ANewLevelShowsAndUnlocksItsOwnItems) {
     player.Wait(1.0 + static_cast<double>(access->GetObjectForLevel(2).size()));
     EXPECT_EQ(Count<RewardUI>(), std::ssize(access->GetObjectForLevel(2)));
     EXPECT_TRUE(player.IsShown("LEVEL 2"));
-    player.Screenshot().SavePng("/tmp/stage/levelup.png");
 
     panel->ApplyRewards();
     EXPECT_TRUE(access->IsUnlocked(Entry("Bricks")->Id));

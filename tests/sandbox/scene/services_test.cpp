@@ -58,7 +58,8 @@ TEST_F(SandboxServices, AShortStillTouchClicksAndAMovingOneDrags) {
         double Seconds;
         bool AcceptsDrag;
         const char* Heard;
-    } cases[] = {{6, 0.1, true, "click "}, {7.5F, 0.1, true, "begin drop "}, {0, 0.3, true, ""}, {20, 0.1, false, "begin "}};
+    } cases[] = {
+        {6, 0.1, true, "click "}, {7.5F, 0.1, true, "begin drop "}, {0, 0.3, true, ""}, {20, 0.1, false, "begin "}};
 
     const Ref<Touchable> thing = PlaceInWorld<Touchable>({0, -5});
     const Vec2 at = player.ToScreen({0, -5});
@@ -176,13 +177,15 @@ TEST_F(SandboxCore, EachAnimationTakesItsTargetWhereItSays) {
         {"ScaleAnimation: {to: 3, isFrom: true", [](GameObject& it) { return it.Scale().X; }, 2, 1},
         {"RotateAnimation: {to: 400", [](GameObject& it) { return it.Angle(); }, 200, 400},
         {"MovementAnimation: {to: 4, axis: Y", [](GameObject& it) { return it.Position().Y; }, 2, 4},
-        {"MovementAnimation: {to: 2, isHalf: true, isRelative: true", [](GameObject& it) { return it.Position().X; }, -1, 2},
+        {"MovementAnimation: {to: 2, isHalf: true, isRelative: true", [](GameObject& it) { return it.Position().X; },
+         -1, 2},
         {"JumpAnimation: {endPoint: [4, 0], power: 2", [](GameObject& it) { return it.Position().Y; }, 2, 0},
         {"FadeAnimation: {to: 0", [](GameObject& it) { return it.GetComponent<CanvasGroup>()->Alpha(); }, 0.5F, 0},
         {"PunchAnimation: {to: 1, startDelay: 0.6", [](GameObject& it) { return it.Scale().X; }, 1, 1},
     };
     for (const auto& [component, measure, halfway, end] : cases) {
-        const auto object = Make(fmt::format("components: {{CanvasGroup: {{}}, {}, duration: 1, ease: Linear}}}}", component));
+        const auto object =
+            Make(fmt::format("components: {{CanvasGroup: {{}}, {}, duration: 1, ease: Linear}}}}", component));
         player.Wait(0.5);
         EXPECT_NEAR(measure(*object), halfway, 0.05 * std::abs(halfway)) << component;
         player.Wait(2);
