@@ -123,7 +123,7 @@ TEST_F(SandboxPlay, TheMapPansGlidesAndZoomsWithinItsBounds) {
     EXPECT_NEAR(released, 6.1F, 1);
     EXPECT_GT(CameraPosition().X, released + 1);
 
-    for (int swipe = 0; swipe < 5; ++swipe) player.Drag({1000, 500}, {300, 150}, 0.2);
+    for (int swipe = 0; swipe < 5; ++swipe) player.Drag({1000, 220}, {300, 120}, 0.2);
     EXPECT_TRUE(IsNear(CameraPosition(), {26, -6}));
 
     player.Wheel(-20);
