@@ -6,6 +6,7 @@
 #include "sandbox/core/components.h"
 #include "sandbox/items/destruction/components.h"
 #include "sandbox/items/props/environment_object.h"
+#include "sandbox/items/weapons/components.h"
 #include "sandbox/scene/components.h"
 
 namespace tarvelo::sandbox {
@@ -17,6 +18,7 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
     RegisterCharacterComponents(registry);
     RegisterHealthComponents(registry);
     RegisterDestructionComponents(registry);
+    RegisterWeaponComponents(registry);
 }
 
 }  // namespace tarvelo::sandbox

@@ -5,6 +5,8 @@
 #include "engine/content/fields.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "sandbox/items/weapons/pickable_weapon.h"
+#include "sandbox/items/weapons/weapon_handler.h"
 #include "sandbox/scene/library/character_data.h"
 #include "shell/coins/coins_service.h"
 
@@ -24,12 +26,14 @@ void BaseCharacter::Describe(Fields& fields) {
     fields.Required("data", _data);
     fields.Required("cameraFollowPoint", _cameraFollowPoint);
     fields.Optional("sortingGroup", _sortingGroup);
+    fields.Optional("weaponHandler", _weaponHandler);
     fields.Optional("audioSource", _audioSource);
 }
 
 float BaseCharacter::SeatDownDuration() const { return _data->SeatDownDuration; }
 
 void BaseCharacter::Init() {
+    if (_weaponHandler) _weaponHandler->WeaponLeaving.Subscribe(this, &BaseCharacter::ThrowOutWeapon);
     _bones = Object().GetComponentsInChildren<CharacterBone>();
     _spriteRenderers.clear();
     for (const Ref<CharacterBone>& bone : _bones) {
@@ -42,8 +46,30 @@ void BaseCharacter::Init() {
     }
 }
 
+void BaseCharacter::PickUpWeapon(PickableWeapon& weapon) {
+    weapon.LeaveHand();
+    if (_weaponHandler->HaveWeapon()) ThrowOutWeapon();
+
+    weapon.SetStampExclusion(_spriteRenderers);
+    weapon.DisableCollisionWithOwner(_colliders);
+    _weaponHandler->PlaceWeapon(weapon);
+    _weaponHandler->DisableCollision(_colliders);
+    _rotationAbs = weapon.Data().RotationAbs;
+}
+
+void BaseCharacter::ThrowOutWeapon() {
+    _rotationAbs = 0;
+    const Ref<PickableWeapon> weapon = _weaponHandler ? _weaponHandler->Weapon() : nullptr;
+    if (!weapon) return;
+
+    weapon->StopAttack();
+    _weaponHandler->EnableCollision(_colliders);
+    _weaponHandler->DropWeapon();
+    weapon->EnableCollisionWithOwner(_colliders);
+}
+
 void BaseCharacter::OnGetInSeatPlace(Ref<IVehicle> /*vehicle*/, SeatPlace& /*seatPlace*/, LookSide /*lookSide*/,
-                                     std::function<void()> /*onComplete*/) {
+                                     Ref<StaticWeapon> /*staticWeapon*/, std::function<void()> /*onComplete*/) {
     SortInto(VehicleLayer);
 }
 

@@ -18,7 +18,10 @@ class SpriteRenderer;
 namespace tarvelo::sandbox {
 
 class IVehicle;
+class PickableWeapon;
 class SeatPlace;
+class StaticWeapon;
+class WeaponHandler;
 enum class CharacterAnimationState;
 struct CharacterData;
 
@@ -44,12 +47,19 @@ public:
     void SetData(engine::Config<CharacterData> data) { _data = data; }
     float SeatDownDuration() const;
 
+    /// Empty for a character without hands.
+    engine::Ref<sandbox::WeaponHandler> WeaponHandler() const { return _weaponHandler; }
+
     /// Gathers the bones and their sprites.
     virtual void Init();
 
-    /// Only a vehicle's seat runs `onComplete`, once the rider is settled.
+    /// Throws out what it holds first. The weapon must be initialised.
+    virtual void PickUpWeapon(PickableWeapon& weapon);
+    virtual void ThrowOutWeapon();
+
+    /// Only a vehicle's seat runs `onComplete`, once the rider is settled. `staticWeapon` may be empty.
     virtual void OnGetInSeatPlace(engine::Ref<IVehicle> vehicle, SeatPlace& seatPlace, LookSide lookSide,
-                                  std::function<void()> onComplete);
+                                  engine::Ref<StaticWeapon> staticWeapon, std::function<void()> onComplete);
     virtual void OnGetOutSeatPlace();
 
     /// Whether interaction areas offer their buttons to it now.
@@ -76,6 +86,7 @@ protected:
     engine::Ref<engine::AudioSource> _audioSource;
     engine::Ref<shell::CoinsService> _coinsService;
     bool _underPlayerControll = false;
+    float _rotationAbs = 0;  // the held weapon's dead zone for turning round
 
 private:
     engine::Ref<CharacterBone> FindBone(CharacterBoneType type) const;
@@ -85,6 +96,7 @@ private:
     engine::Config<CharacterData> _data;
     engine::Ref<engine::GameObject> _cameraFollowPoint;
     engine::Ref<engine::SortingGroup> _sortingGroup;
+    engine::Ref<sandbox::WeaponHandler> _weaponHandler;
 
     std::vector<engine::Ref<CharacterBone>> _bones;
     engine::Event<BaseCharacter&> _onDie;

@@ -14,12 +14,19 @@
 #include "sandbox/characters/puppet/puppet_rotator.h"
 #include "sandbox/characters/puppet/standing_system.h"
 #include "sandbox/characters/states/character_states.h"
+#include "sandbox/items/weapons/weapon_handler.h"
 #include "sandbox/scene/controls/input_preset.h"
 #include "sandbox/scene/library/character_data.h"
 
 namespace tarvelo::sandbox {
 
 using namespace engine;
+
+namespace {
+
+constexpr float RegripTime = 3;  // game seconds after a drop until the back hand takes hold again
+
+}  // namespace
 
 Character::Character() = default;
 Character::~Character() = default;
@@ -127,33 +134,20 @@ void Character::Jump() {
     if (_audioSource) _audioSource->PlayOneShot(_jumpAudio);
 }
 
-void Character::MakeOneAttack() {
-    if (const Ref<EquipmentState> equipment = _stateMachine.EquipmentState()) equipment->MakeOneAttack();
-}
-
-void Character::StartAttack() {
-    if (const Ref<EquipmentState> equipment = _stateMachine.EquipmentState()) equipment->StartAttack();
-}
-
-void Character::StopAttack() {
-    if (const Ref<EquipmentState> equipment = _stateMachine.EquipmentState()) equipment->StopAttack();
-}
-
-void Character::ThrowOutWeapon() {
-    if (!_stateMachine.EquipmentState()) return;
-    _stateMachine.ChangeEquipmentState(nullptr);
-    _puppetMaster->SwitchToNoramlPin();
-}
-
 bool Character::OnTryBeginDrag(RigidBody& body) {
     OnStateAutoExit();
     auto drag = std::make_unique<MotionPuppetState>(_standingSystem, body, _cameraConverter, _drag);
     _stateMachine.ChangeState(*drag);
     _dragState = std::move(drag);
+    CancelInvoke(_regripping);
+    WeaponHandler()->OnDraged(false);
     return true;
 }
 
-void Character::OnDrop() { ReturnToRest(); }
+void Character::OnDrop() {
+    ReturnToRest();
+    _regripping = Invoke(RegripTime, [this] { WeaponHandler()->OnDraged(true); });
+}
 
 void Character::OnStandingChanged(StandingState state) {
     if (_underPlayerControll && state != StandingState::Active) ThrowOutWeapon();

@@ -52,13 +52,14 @@ public:
     // Input.
 
     engine::Event<BaseCharacter&>& OnDie() override { return BaseCharacter::OnDie(); }
+    engine::Event<engine::Ref<sandbox::PickableWeapon>>& OnChangeWeapon() override { return _onChangeWeapon; }
     engine::Event<engine::Ref<IVehicle>>& OnChangeVehicle() override { return _onChangeVehicle; }
     engine::Event<engine::Config<BaseInputConfig>>& ChairSited() override { return _chairSited; }
 
     void SetUnderPlayerControll(bool value) override;
     void InputMovement(engine::Vec2 direction) override;
     void InputAim(engine::Vec2 direction) override;
-    void LookAt(float lookSide) override { RotateInDirection(lookSide); }
+    void LookAt(float lookSide) override;
     void MakeOneAttack() override;
     void StartAttack() override;
     void StopAttack() override;
@@ -71,8 +72,13 @@ public:
 
     // Equipment.
 
+    engine::Ref<sandbox::PickableWeapon> PickableWeapon() const override;
+
+    /// Refused by the dead and the seated.
+    void PickUpWeapon(sandbox::PickableWeapon& weapon) override;
+
     /// Gives up whatever the hands are busy with, a backpack too.
-    void ThrowOutWeapon();
+    void ThrowOutWeapon() override;
 
     /// From then on it can use no interaction area.
     void OnPutOnBackpack(SeatPlace& seatPlace);
@@ -80,7 +86,7 @@ public:
     // Seats.
 
     void OnGetInSeatPlace(engine::Ref<IVehicle> vehicle, SeatPlace& seatPlace, sandbox::LookSide lookSide,
-                          std::function<void()> onComplete) override;
+                          engine::Ref<StaticWeapon> staticWeapon, std::function<void()> onComplete) override;
     void OnGetOutSeatPlace() override;
 
     /// Leaves its seat, if it is in one.
@@ -130,6 +136,8 @@ private:
     bool _onPlaced = false;
     engine::Ref<engine::Tween> _settling;
     engine::Ref<engine::TimedCall> _loosening;
+    engine::Ref<engine::TimedCall> _regripping;
+    engine::Event<engine::Ref<sandbox::PickableWeapon>> _onChangeWeapon;
     engine::Event<engine::Ref<IVehicle>> _onChangeVehicle;
     engine::Event<engine::Config<BaseInputConfig>> _chairSited;
 };

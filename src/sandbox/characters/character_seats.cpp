@@ -19,11 +19,11 @@ constexpr float LoosenTime = 1;  // game seconds until it bends again
 }  // namespace
 
 void Character::OnGetInSeatPlace(Ref<IVehicle> vehicle, SeatPlace& seatPlace, sandbox::LookSide lookSide,
-                                 std::function<void()> onComplete) {
+                                 Ref<StaticWeapon> staticWeapon, std::function<void()> onComplete) {
     if (_isDead) return;
     OnStateAutoExit();
     ThrowOutWeapon();
-    BaseCharacter::OnGetInSeatPlace(vehicle, seatPlace, lookSide, nullptr);
+    BaseCharacter::OnGetInSeatPlace(vehicle, seatPlace, lookSide, staticWeapon, nullptr);
     _puppetRotator->Rotate(lookSide);
 
     if (seatPlace.Kind() == SeatKind::Vehicle) {
@@ -34,6 +34,10 @@ void Character::OnGetInSeatPlace(Ref<IVehicle> vehicle, SeatPlace& seatPlace, sa
         state.Initialize(seatPlace);
         _stateMachine.ChangeState(state);
         _chairSited(_chairConfig);
+    }
+    if (staticWeapon) {
+        _stateMachine.ChangeEquipmentState(_states->MountedWeapon);
+        _states->MountedWeapon.SetupStaticWeapon(staticWeapon);
     }
     _onPlaced = true;
 }
@@ -63,6 +67,7 @@ void Character::OnGetOutSeatPlace() {
     _loosening = Invoke(LoosenTime, [this] { OnOutVehicle(); });
 
     ReturnToRest();
+    if (_stateMachine.EquipmentState().Get() == &_states->MountedWeapon) _stateMachine.ChangeEquipmentState(nullptr);
     _onChangeVehicle(nullptr);
 }
 

@@ -8,6 +8,7 @@ namespace tarvelo::sandbox {
 
 class BaseCharacter;
 class IVehicle;
+class PickableWeapon;
 struct BaseInputConfig;
 
 /// The body that the player's controls or an enemy's brain steer. Directions are as a stick gives them.
@@ -16,6 +17,12 @@ public:
     virtual ~IInputListener() = default;
 
     virtual engine::Event<BaseCharacter&>& OnDie() = 0;
+
+    /// What it holds, if anything.
+    virtual engine::Ref<sandbox::PickableWeapon> PickableWeapon() const = 0;
+
+    /// Empty when its hands are free again.
+    virtual engine::Event<engine::Ref<sandbox::PickableWeapon>>& OnChangeWeapon() = 0;
 
     /// Empty on leaving any kind of seat.
     virtual engine::Event<engine::Ref<IVehicle>>& OnChangeVehicle() = 0;

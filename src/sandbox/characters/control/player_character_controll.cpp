@@ -11,6 +11,8 @@
 #include "sandbox/characters/puppet/puppet_rotator.h"
 #include "sandbox/core/game_componets.h"
 #include "sandbox/core/signal_bus.h"
+#include "sandbox/items/weapons/pickable_weapon.h"
+#include "sandbox/items/weapons/static_weapon.h"
 #include "sandbox/scene/buttons/scaled_button.h"
 #include "sandbox/scene/camera/camera_controller.h"
 #include "sandbox/scene/controls/control_buttons_handler.h"
@@ -47,22 +49,29 @@ void PlayerCharacterControll::OnEnter() {
     _aiEnemyTarget->StartCast();
     AddPreset(_characterPreset, {_cameraFollowTarget, _baseInputConfig});
     InputListener->SetUnderPlayerControll(true);
+    OnChangeWeapon(InputListener->PickableWeapon());
 
+    InputListener->OnChangeWeapon().Subscribe(this, &PlayerCharacterControll::OnChangeWeapon);
     InputListener->OnChangeVehicle().Subscribe(this, &PlayerCharacterControll::OnChangeVehicle);
     InputListener->ChairSited().Subscribe(this, &PlayerCharacterControll::OnChairSited);
     _puppetRotator->OnRotate.Subscribe(this, &PlayerCharacterControll::OnRotate);
     _gameComponets->JumpButton->OnClick.Subscribe(this, [this] {
         if (!_blockInput) InputListener->Jump();
     });
+    _gameComponets->DropWeaponButton->OnClick.Subscribe(this, [this] {
+        if (InputListener->PickableWeapon()) InputListener->DropWeapon();
+    });
 }
 
 void PlayerCharacterControll::OnExit() {
     // It lingers until the end of the frame.
     SetEnabled(false);
+    InputListener->OnChangeWeapon().Unsubscribe(this);
     InputListener->OnChangeVehicle().Unsubscribe(this);
     InputListener->ChairSited().Unsubscribe(this);
     _puppetRotator->OnRotate.Unsubscribe(this);
     _gameComponets->JumpButton->OnClick.Unsubscribe(this);
+    _gameComponets->DropWeaponButton->OnClick.Unsubscribe(this);
 
     ReleaseInput();
     InputListener->SetUnderPlayerControll(false);
@@ -146,6 +155,14 @@ void PlayerCharacterControll::RemovePreset(std::optional<InputPreset>& slot) con
     slot.reset();
 }
 
+void PlayerCharacterControll::OnChangeWeapon(Ref<PickableWeapon> weapon) {
+    _attackEnable = false;
+    if (!weapon) return RemovePreset(_equipmentPreset);
+
+    AddPreset(_equipmentPreset, InputPreset(weapon->InputConfig()));
+    _weaponType = weapon->Data().Type;
+}
+
 void PlayerCharacterControll::OnChangeVehicle(Ref<IVehicle> vehicle) {
     if (!vehicle) {
         LeaveSeat();
@@ -154,6 +171,7 @@ void PlayerCharacterControll::OnChangeVehicle(Ref<IVehicle> vehicle) {
     }
     _vehicle = vehicle;
     AddPreset(_vehiclePreset, InputPreset(vehicle->InputConfig()));
+    if (const auto gun = vehicle->StaticWeapon()) AddPreset(_equipmentPreset, InputPreset(gun->InputConfig()));
     _gameComponets->CameraController->SetUpCameraConfig(vehicle->CameraConfig(),
                                                         vehicle->SelfTransform().GetComponent<RigidBody>());
     SetOnFoot(false);

@@ -48,6 +48,7 @@ private:
 
     void AddPreset(std::optional<InputPreset>& slot, const InputPreset& preset) const;
     void RemovePreset(std::optional<InputPreset>& slot) const;
+    void OnChangeWeapon(engine::Ref<PickableWeapon> weapon);
     void OnChangeVehicle(engine::Ref<IVehicle> vehicle);
     void OnChairSited(engine::Config<BaseInputConfig> inputConfig);
     void LeaveSeat();

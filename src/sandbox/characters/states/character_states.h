@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sandbox/characters/character.h"
+#include "sandbox/characters/states/equipment_states.h"
 #include "sandbox/characters/states/limp_states.h"
 #include "sandbox/characters/states/movement_states.h"
 #include "sandbox/characters/states/seat_states.h"
@@ -16,6 +17,8 @@ struct Character::States {
     PuppetChairState Chair;
     PuppetPressState Press;
     PuppetBackpackState Backpack;
+    HandEquipmentState Hands;
+    StaticEquipmentState MountedWeapon;
 
     States(Character& owner, const PuppetRig& rig, float speed, float seatDownDuration)
         : Movement(rig, owner._stateMachine, speed),
@@ -24,7 +27,8 @@ struct Character::States {
           Vehicle(rig, seatDownDuration),
           Chair(rig, seatDownDuration),
           Press(rig, seatDownDuration, owner),
-          Backpack(rig) {}
+          Backpack(rig),
+          Hands(owner.WeaponHandler(), owner._puppetRotator) {}
 };
 
 }  // namespace tarvelo::sandbox

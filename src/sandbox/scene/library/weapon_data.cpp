@@ -13,4 +13,18 @@ void BaseWeaponData::Describe(Fields& fields) {
     fields.Optional("auxiliaryClip", AuxiliaryClip);
 }
 
+void PickableWeaponData::Describe(Fields& fields) {
+    BaseWeaponData::Describe(fields);
+    fields.Optional("rotationAbs", RotationAbs);
+    fields.Optional("localHandPosition", LocalHandPosition);
+    fields.Optional("localHandRotation", LocalHandRotation);
+    fields.Optional("frontHandPosition", FrontHandPosition);
+    fields.Optional("rotationBorder", RotationBorder);
+    fields.Optional("angelOffset", AngelOffset);
+    fields.Optional("createJoint", CreateJoint);
+    fields.Optional("secondPosition", SecondPosition);
+    fields.Optional("secondFrontHandPosition", SecondFrontHandPosition);
+    fields.Optional("secondPositionAngel", SecondPositionAngel);
+}
+
 }  // namespace tarvelo::sandbox

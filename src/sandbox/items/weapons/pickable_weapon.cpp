@@ -1,0 +1,109 @@
+#include "sandbox/items/weapons/pickable_weapon.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/content/content_library.h"
+#include "engine/content/fields.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "sandbox/items/interaction/weapon_interaction.h"
+#include "sandbox/items/weapons/rotators.h"
+#include "sandbox/items/weapons/weapon_handler.h"
+
+namespace tarvelo::sandbox {
+
+using namespace engine;
+
+void PickableWeapon::Describe(Fields& fields) {
+    BaseWeapon::Describe(fields);
+    fields.Optional("defaultData", _defaultData);
+    fields.Optional("oneHand", _oneHand);
+    fields.Optional("backHandPoint", _backHandPoint);
+    fields.Optional("backHandBody", _backHandBody);
+    fields.Optional("disableCollisionOnPickUp", _disableCollisionOnPickUp);
+    fields.Optional("colliders", _colliders);
+    fields.Optional("disableCollisionWithOwner", _disableCollisionWithOwner);
+    fields.Optional("changeLayerToDamage", _changeLayerToDamage);
+    fields.Optional("weaponInteraction", _weaponInteraction);
+}
+
+void PickableWeapon::OnInit() {
+    if (_autoInit) _data = _defaultData;
+    InitCurrent();
+    _dropState = WeaponDropState(_weaponInteraction, _changeLayerToDamage);
+    _stateMachine.ChangeState(_dropState);
+}
+
+void PickableWeapon::OnPickUp(sandbox::WeaponHandler& handler) {
+    _weaponHandler = handler;
+    _stateMachine.ChangeState(_pickUpState);
+}
+
+void PickableWeapon::OnThrowOut() {
+    _weaponHandler = nullptr;
+    _stateMachine.ChangeState(_dropState);
+}
+
+void PickableWeapon::LeaveHand() const {
+    if (_weaponHandler) _weaponHandler->WeaponLeaving();
+}
+
+void PickableWeapon::Rotate(LookSide lookSide) {
+    if (_objectRotator->LookSide() == lookSide) return;
+
+    // The hand mirrors what it holds.
+    if (IsPicked()) {
+        _objectRotator->SetupRotation(lookSide);
+    } else {
+        _objectRotator->Rotate(lookSide);
+    }
+    RotateVFX();
+}
+
+void PickableWeapon::DefaultRotate() { Rotate(_objectRotator->DefaultLookSide()); }
+
+void PickableWeapon::EnablePhysics() const { SelfRigidbody()->SetType(BodyType::Dynamic); }
+
+void PickableWeapon::DisablePhysics() const { SelfRigidbody()->SetType(BodyType::Kinematic); }
+
+bool PickableWeapon::TryBeginDrag(Vec2 /*clickPoint*/) {
+    if (!Inited()) return false;
+    OnBeginDrag();
+    return true;
+}
+
+void PickableWeapon::OnBeginDrag() {
+    BeginDrag(std::make_unique<MotionState>(SelfRigidbody(), CameraConverter(), _drag));
+    _onDrag();
+}
+
+void PickableWeapon::Drop() {
+    if (IsPicked()) {
+        _stateMachine.ChangeState(_pickUpState);
+    } else {
+        _stateMachine.ChangeState(_dropState);
+    }
+    _onDrop();
+}
+
+void PickableWeapon::DisableCollisionWithOwner(ColliderSpan ownerColliders) const {
+    IgnoreCollisions(_disableCollisionWithOwner, ownerColliders, true);
+}
+
+void PickableWeapon::EnableCollisionWithOwner(ColliderSpan ownerColliders) {
+    IgnoreCollisions(_disableCollisionWithOwner, ownerColliders, false);
+}
+
+void PickableWeapon::SwitchColliders(bool isOn) const {
+    if (!_disableCollisionOnPickUp) return;
+    for (const Ref<Collider>& collider : _colliders) collider->SetEnabled(isOn);
+}
+
+void PickableWeapon::OnCollisionEnter(const Collision& collision) {
+    if (Inited()) OnTouch(collision);
+}
+
+void PickableWeapon::PlayAudioOneShot(AudioClip clip) const {
+    if (!_audioSource->IsPlaying()) _audioSource->PlayOneShot(clip);
+}
+
+}  // namespace tarvelo::sandbox

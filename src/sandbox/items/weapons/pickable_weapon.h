@@ -1,0 +1,101 @@
+#pragma once
+
+#include "sandbox/characters/look_side.h"
+#include "sandbox/items/weapons/base_weapon.h"
+#include "sandbox/items/weapons/item_actions.h"
+#include "sandbox/items/weapons/weapon_states.h"
+#include "sandbox/scene/library/weapon_data.h"
+
+namespace tarvelo::engine {
+class SpriteRenderer;
+}  // namespace tarvelo::engine
+
+namespace tarvelo::sandbox {
+
+class WeaponHandler;
+
+/// A weapon that lies free, is dragged by the finger, or is held by a puppet. It points along +x from its grip.
+/// Content starts from sandbox/items/weapons/pickable.
+class PickableWeapon : public BaseWeapon {
+public:
+    void Describe(engine::Fields& fields) override;
+
+    /// With `autoInit`, `Init` replaces it by the weapon's own.
+    const PickableWeaponData& Data() const { return *_data; }
+    void SetData(engine::Config<PickableWeaponData> data) { _data = data; }
+
+    bool CanPickUp() const { return Inited(); }
+    bool IsPicked() const { return static_cast<bool>(_weaponHandler); }
+    bool OneHand() const { return _oneHand; }
+
+    /// Where the second hand takes hold, and the body that it is pinned to, if any.
+    engine::Ref<engine::GameObject> BackHandPoint() const { return _backHandPoint; }
+    engine::Ref<engine::RigidBody> BackHandBody() const { return _backHandBody; }
+
+    /// Has its holder, if any, throw it out. For a weapon that is about to leave the scene.
+    void LeaveHand() const;
+
+    void Rotate(LookSide lookSide);
+    void DefaultRotate();
+    void EnablePhysics() const;
+    void DisablePhysics() const;
+
+    bool TryBeginDrag(engine::Vec2 clickPoint) override;
+    void Drop() override;
+
+    // For the holder.
+
+    virtual void OnPickUp(WeaponHandler& handler);
+    virtual void OnThrowOut();
+    virtual void SetStampExclusion(std::span<const engine::Ref<engine::SpriteRenderer>> /*sprites*/) {}
+    void DisableCollisionWithOwner(ColliderSpan ownerColliders) const;
+    virtual void EnableCollisionWithOwner(ColliderSpan ownerColliders);
+
+    /// Whether `Colliders` are switched off while it is held.
+    bool DisableCollisionOnPickUp() const { return _disableCollisionOnPickUp; }
+    ColliderSpan Colliders() const { return _colliders; }
+    void BeforeDisableCollision() const { SwitchColliders(false); }
+    void BeforeEnableCollision() const { SwitchColliders(true); }
+
+protected:
+    /// The kind's own set-up, with the data at hand.
+    virtual void InitCurrent() {}
+    virtual void OnTouch(const engine::Collision& /*collision*/) {}
+
+    /// The finger has taken hold of it.
+    virtual void OnBeginDrag();
+
+    /// Unless the weapon is making a sound already.
+    void PlayAudioOneShot(engine::AudioClip clip) const;
+
+    engine::Ref<sandbox::WeaponHandler> WeaponHandler() const { return _weaponHandler; }
+    engine::Ref<sandbox::CameraConverter> CameraConverter() const { return GameComponets()->CameraConverter; }
+
+private:
+    void OnInit() override;
+    void OnCollisionEnter(const engine::Collision& collision) override;
+
+    void SwitchColliders(bool isOn) const;
+
+    engine::Config<PickableWeaponData> _defaultData;
+    bool _oneHand = true;
+    engine::Ref<engine::GameObject> _backHandPoint;
+    engine::Ref<engine::RigidBody> _backHandBody;
+    bool _disableCollisionOnPickUp = false;
+    std::vector<engine::Ref<engine::Collider>> _colliders;
+    std::vector<engine::Ref<engine::Collider>> _disableCollisionWithOwner;
+    std::vector<engine::Ref<engine::GameObject>> _changeLayerToDamage;
+    engine::Ref<WeaponInteraction> _weaponInteraction;
+
+    engine::Config<PickableWeaponData> _data;
+    engine::Ref<sandbox::WeaponHandler> _weaponHandler;
+    WeaponDropState _dropState;
+    WeaponPickUpState _pickUpState;
+};
+
+// Weapons that are only carried, and leave everything else to a damager on them.
+
+class Blunt1 : public PickableWeapon {};
+class Sharp2 : public PickableWeapon {};
+
+}  // namespace tarvelo::sandbox
