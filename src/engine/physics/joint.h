@@ -12,6 +12,7 @@ class SimJoint;
 
 /// Ties the nearest body on or above its object to a connected body, or to the world when it is given none.
 /// It holds while both bodies are simulated, and its anchors follow their scale and their mirroring.
+/// Connected to a kinematic body that rides on a dynamic one, such as a held weapon, it pulls on that dynamic one.
 ///
 /// A joint takes its rest pose from how the two stand when it is switched on, connected or given an anchor.
 /// Pulled harder than its break force, or a hundred units apart, it sends `OnJointBreak` to its object and is

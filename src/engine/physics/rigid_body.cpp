@@ -117,6 +117,10 @@ void RigidBody::OnMoved() {
     if (_sim) _sim->NoteMoved();
 }
 
+void RigidBody::OnHierarchyChanged() {
+    if (_sim) _sim->NoteNewParent();
+}
+
 void RigidBody::Stop() {
     _velocity = {};
     _angularVelocity = 0;

@@ -87,6 +87,7 @@ private:
     void OnDisable() override;
     void OnDestroy() override;
     void OnMoved() override;
+    void OnHierarchyChanged() override;
 
     /// True if the setting had another value.
     template <class T>

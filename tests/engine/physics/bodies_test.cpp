@@ -252,6 +252,24 @@ TEST_F(JointTest, AWeldHoldsThePoseItIsEnabledInAndWaitsForItsBodies) {
     EXPECT_LT(sign->Position().Y, -3);
 }
 
+TEST_F(JointTest, ARagdollWithBothHandsOnItsStickComesToRest) {
+    const auto ragdoll = Make("from: fixtures/physics/yard")->Find("Ragdoll");
+    for (const auto& one : ragdoll->GetComponentsInChildren<Collider>()) {
+        for (const auto& other : ragdoll->GetComponentsInChildren<Collider>()) one->IgnoreCollision(*other);
+    }
+    const auto stick = ragdoll->Find("FrontForearm/Stick");
+    const auto grip = ragdoll->Find("BackForearm")->AddComponent<HingeJoint>();
+    grip->SetAnchor({0, -0.5F});
+    grip->SetConnectedBody(stick->GetComponent<RigidBody>());
+    grip->SetConnectedAnchor(Vec2{-0.25F, 0});
+    player.Wait(0.3);
+    stick->SetLocalPosition({2, -0.4F});
+    player.Wait(5);
+
+    EXPECT_LT(ragdoll->Find("Chest")->GetComponent<RigidBody>()->Velocity().Length(), 0.03F);
+    EXPECT_TRUE(IsNear(grip->Object().ToWorld(grip->Anchor()), stick->ToWorld({-0.25F, 0}), 0.02F));
+}
+
 TEST_F(JointTest, BreaksOnlyUnderMoreThanItsForce) {
     const auto lamp = Place("Lamp", {}, "RigidBody: {}, HingeJoint: {breakForce: 15}");
     lamp->SetPosition({4, 4});

@@ -37,7 +37,7 @@ SimBody::SimBody(Simulation& simulation, RigidBody& source) : _simulation(simula
     _handle = _simulation.Solver.CreateBody(&definition);
 
     _simulation.Bodies.Join(*this, _seat);
-    _simulation.NoteNewBody();
+    _simulation.RetryIdleJoints();
     NoteMassShifted();
 }
 
@@ -58,12 +58,26 @@ bool SimBody::IsKeptApartFrom(const SimBody* other) const {
            std::ranges::any_of(Joints, [&](const SimJoint* joint) { return joint->KeepsApart(*other); });
 }
 
+SimBody* SimBody::Carrier() const {
+    const Ref<GameObject> parent = _source.Object().Parent();
+    if (Type() != BodyType::Kinematic || !parent) return nullptr;
+    SimBody* above = Of(parent->GetComponentInParent<RigidBody>());
+    return above == nullptr || above->Type() == BodyType::Dynamic ? above : above->Carrier();
+}
+
 void SimBody::NoteMoved() {
     if (_isWritingPose) return;
     if (_simulation.IsWritingPoses() && _isLedBySolver) return _simulation.DisplacedBodies.Join(*this, _displacedSeat);
 
     _glide.NoteMove();
     _simulation.MovedBodies.Join(*this, _movedSeat);
+    if (_simulation.IsWritingPoses()) return;
+    for (SimJoint* joint : Joints) joint->NoteBodyMoved(*this);
+}
+
+void SimBody::NoteNewParent() {
+    RebuildJoints();
+    _simulation.RetryIdleJoints();
 }
 
 void SimBody::NoteSettingsChanged() {
@@ -81,6 +95,10 @@ void SimBody::NoteLever(float length) {
     if (length <= _longestLever) return;
     _longestLever = length;
     UpdateMass();
+}
+
+void SimBody::Refilter() {
+    for (SimCollider* collider : Colliders) collider->Refilter();
 }
 
 void SimBody::AddLoad(Vec2 force, float torque) {
@@ -156,6 +174,7 @@ void SimBody::Settle() {
         _handle->SetType(ToBox2D(Type()));
         _glide.Interrupt();
         _isGliding = false;
+        _simulation.RetryIdleJoints();
         Jump();
     }
     _handle->SetGravityScale(Bounded(_source._gravityScale));

@@ -41,12 +41,17 @@ public:
     /// Whether a joint keeps the two from touching.
     bool IsKeptApartFrom(const SimBody* other) const;
 
+    /// The dynamic body that this one rides on, if it is kinematic and under one.
+    SimBody* Carrier() const;
+
     void NoteMoved();
+    void NoteNewParent();
     void NoteSettingsChanged();
     void NoteMassShifted();
     void NoteVelocityChanged() { _isVelocityStale = true; }
     void NoteLever(float length);
     void RebuildJoints();
+    void Refilter();
 
     void AddLoad(Vec2 force, float torque);
     void AddImpulse(Vec2 impulse, float angularImpulse);

@@ -57,6 +57,7 @@ std::optional<Vec2> SimCollider::FirstContactPoint() const {
 }
 
 bool SimCollider::MayTouch(const SimCollider& other) const {
+    if (_body != nullptr && _body->IsKeptApartFrom(other._body)) return false;
     return _simulation.LayersCollide(_source.Object().Layer(), other._source.Object().Layer()) &&
            !_source.Ignores(other._source);
 }

@@ -43,7 +43,7 @@ public:
     Rect LooseBounds() const;
     std::optional<Vec2> FirstContactPoint() const;
 
-    /// Whether the layers and the ignored pairs allow it.
+    /// Whether the joints, the layers and the ignored pairs allow it.
     bool MayTouch(const SimCollider& other) const;
 
     bool IsListeningFor(Hook hook) const {

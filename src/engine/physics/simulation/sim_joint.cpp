@@ -16,6 +16,10 @@ constexpr float MaxFrequency = 1000;
 
 float MirrorSign(const Pose& pose) { return pose.IsMirrored() ? -1 : 1; }
 
+b2Vec2 AnchorOn(const SimBody& body, Vec2 worldPoint) {
+    return ToBox2D(Bounded(FromBox2D(b2MulT(body.Placement(), ToBox2D(worldPoint))), MaxLever));
+}
+
 }  // namespace
 
 SimJoint::SimJoint(Simulation& simulation, Joint& source) : _simulation(simulation), _source(source) {
@@ -30,10 +34,14 @@ SimJoint::~SimJoint() {
 }
 
 bool SimJoint::KeepsApart(const SimBody& body) const {
-    return !_source._collideConnected && (_own == &body || _connected == &body);
+    return !_source._collideConnected && (_own == &body || _connected == &body || _rider == &body);
 }
 
 void SimJoint::NoteChanged() { _simulation.StaleJoints.Join(*this, _staleSeat); }
+
+void SimJoint::NoteBodyMoved(const SimBody& body) {
+    if (&body == _rider) NoteChanged();
+}
 
 void SimJoint::NoteBodyJumped() {
     if (_source._isOnWorld) _source.TakeRestPose();
@@ -45,10 +53,12 @@ void SimJoint::Release() {
     _simulation.Solver.DestroyJoint(std::exchange(_handle, nullptr));
 
     // Box2D would not look for the contacts that the joint was holding off until the bodies had moved.
-    for (SimCollider* collider : _own->Colliders) collider->Refilter();
+    _own->Refilter();
 
-    std::erase(std::exchange(_own, nullptr)->Joints, this);
-    if (_connected != nullptr) std::erase(std::exchange(_connected, nullptr)->Joints, this);
+    for (SimBody* body : {_own, _connected, _rider}) {
+        if (body != nullptr) std::erase(body->Joints, this);
+    }
+    _own = _connected = _rider = nullptr;
 }
 
 bool SimJoint::IsOverloaded(float seconds) const {
@@ -75,35 +85,39 @@ void SimJoint::Rebuild() {
     if (!IsHolding() && _source._isOnWorld) _source.TakeRestPose();
     Release();
     SimBody* own = SimBody::Of(_source.Object().GetComponentInParent<RigidBody>());
-    SimBody* connected = SimBody::Of(_source._connectedBody);
-    if (own == nullptr || own == connected || (connected == nullptr && !_source._isOnWorld)) return;
+    SimBody* target = SimBody::Of(_source._connectedBody);
+
+    // Tied to a rider itself, which nothing can slow, a ragdoll would pull itself along by its own hand.
+    SimBody* carrier = target != nullptr ? target->Carrier() : nullptr;
+    SimBody* connected = carrier != nullptr ? carrier : target;
+    if (own == nullptr || own == target || own == connected || (connected == nullptr && !_source._isOnWorld)) return;
 
     _own = own;
     _connected = connected;
+    _rider = carrier != nullptr ? target : nullptr;
     own->NoteLever(OwnAnchor().Length());
     if (connected != nullptr) connected->NoteLever(ConnectedAnchor().Length());
     _source.Build(*this);
     _source.ApplyMotor(*this);
-    for (SimBody* body : {own, connected}) {
+    for (SimBody* body : {_own, _connected, _rider}) {
         if (body == nullptr) continue;
         body->Joints.push_back(this);
         body->Handle().SetAwake(true);
     }
+    if (_rider != nullptr) _rider->Refilter();
 }
 
 b2Body& SimJoint::ConnectedHandle() const {
     return _connected != nullptr ? _connected->Handle() : _simulation.WorldAnchor;
 }
 
-b2Vec2 SimJoint::OwnAnchor() const {
-    const b2Vec2 anchor = b2MulT(_own->Placement(), ToBox2D(_source.Object().ToWorld(_source._anchor)));
-    return ToBox2D(Bounded(FromBox2D(anchor), MaxLever));
-}
+b2Vec2 SimJoint::OwnAnchor() const { return AnchorOn(*_own, _source.Object().ToWorld(_source._anchor)); }
 
 b2Vec2 SimJoint::ConnectedAnchor() const {
     const Vec2 anchor = _source._connectedAnchor.value_or(_source._rest->ConnectedAnchor);
-    return ToBox2D(_connected != nullptr ? Bounded(anchor * _connected->SeenPose().Scale, MaxLever)
-                                         : Bounded(anchor, MaxCoordinate));
+    if (_connected == nullptr) return ToBox2D(Bounded(anchor, MaxCoordinate));
+    return _rider != nullptr ? AnchorOn(*_connected, _rider->SeenPose().Point(anchor))
+                             : ToBox2D(Bounded(anchor * _connected->SeenPose().Scale, MaxLever));
 }
 
 b2Vec2 SimJoint::OwnAxis(float angle) const {
@@ -114,8 +128,11 @@ b2Vec2 SimJoint::OwnAxis(float angle) const {
 
 // Of all the angles a whole turn apart, the one by which the bodies now stand nearest to `expectedTurn`.
 float SimJoint::ReferenceAngle(float expectedTurn) const {
-    const float mirror = MirrorSign(_connected != nullptr ? _connected->SeenPose() : _own->SeenPose());
-    const float rest = Bounded(_source._rest->Angle * mirror - (_source.Object().Angle() - _own->SeenPose().Angle));
+    const SimBody* target = _rider != nullptr ? _rider : _connected;
+    const float mirror = MirrorSign((target != nullptr ? target : _own)->SeenPose());
+    const float ownOffset = _source.Object().Angle() - _own->SeenPose().Angle;
+    const float riderOffset = _rider != nullptr ? _rider->SeenPose().Angle - _connected->SeenPose().Angle : 0;
+    const float rest = Bounded(_source._rest->Angle * mirror - ownOffset + riderOffset);
     const float present = ToDegrees(_own->Handle().GetAngle() - ConnectedHandle().GetAngle()) - expectedTurn;
     return ToRadians(present + DeltaAngle(present, rest));
 }

@@ -17,10 +17,11 @@ public:
     SimJoint& operator=(const SimJoint&) = delete;
     ~SimJoint();
 
-    /// Whether that is one of its bodies, and may not touch the other.
+    /// Whether that is one of its bodies, and may not touch the others.
     bool KeepsApart(const SimBody& body) const;
 
     void NoteChanged();
+    void NoteBodyMoved(const SimBody& body);
     void NoteBodyJumped();
 
     /// Lets go of its bodies.
@@ -58,6 +59,7 @@ private:
     Joint& _source;
     SimBody* _own = nullptr;
     SimBody* _connected = nullptr;  // null for the world
+    SimBody* _rider = nullptr;      // the connected body, when `_connected` stands in for it as its carrier
     b2Joint* _handle = nullptr;
     float _stretch = 0;  // between the anchors, before the last step
 

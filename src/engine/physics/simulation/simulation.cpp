@@ -45,7 +45,7 @@ void Simulation::Sync() {
         Drain(StaleColliders, &SimCollider::_staleSeat, &SimCollider::Refresh);
         Drain(UnsettledBodies, &SimBody::_unsettledSeat, &SimBody::Settle);
     }
-    if (std::exchange(_hasNewBodies, false)) {
+    if (std::exchange(_mayHaveWorkForJoints, false)) {
         Joints.ForEach([](SimJoint& joint) {
             if (!joint.IsHolding()) joint.NoteChanged();
         });

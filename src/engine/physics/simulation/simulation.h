@@ -44,8 +44,8 @@ public:
     bool LayersCollide(int first, int second) const { return _matrix.at(first).at(second); }
     void SetLayersCollide(int first, int second, bool doCollide);
 
-    /// Joints may have been waiting for it.
-    void NoteNewBody() { _hasNewBodies = true; }
+    /// For when a body has appeared or changed, as joints may have been waiting for that.
+    void RetryIdleJoints() { _mayHaveWorkForJoints = true; }
     bool IsWritingPoses() const { return _isWritingPoses; }
 
     void Sync();
@@ -63,7 +63,7 @@ private:
     std::array<std::array<bool, LayerCount>, LayerCount> _matrix;
     std::vector<Ref<Joint>> _overloaded;
     std::optional<double> _fixedStepTime;  // of the last step, unless that was taken outside the fixed step
-    bool _hasNewBodies = false;
+    bool _mayHaveWorkForJoints = false;
     bool _isWritingPoses = false;
     int _steps = 0;  // under way
 };

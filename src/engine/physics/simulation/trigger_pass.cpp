@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/physics/simulation/sim_body.h"
 #include "engine/physics/simulation/sim_collider.h"
 #include "engine/physics/simulation/touch_reports.h"
 
@@ -14,7 +13,6 @@ constexpr float MinSweep = 0.02F;
 
 bool MayTrigger(const SimCollider& first, const SimCollider& second) {
     if (first.Body() == second.Body() || (first.IsStatic() && second.IsStatic())) return false;
-    if (first.Body() != nullptr && first.Body()->IsKeptApartFrom(second.Body())) return false;
     return first.MayTouch(second);
 }
 
