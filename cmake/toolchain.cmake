@@ -25,7 +25,8 @@ if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 ${CCACHE})
 endif()
 
+# Debian 12's mold can crash on the sanitizers' objects.
 find_program(MOLD mold)
-if(MOLD)
+if(MOLD AND NOT TARVELO_SANITIZE)
     add_link_options(-fuse-ld=mold)
 endif()
