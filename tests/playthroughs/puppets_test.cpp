@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
-#include "sandbox/characters/puppet/puppet_master_2d.h"
 #include "support/ads.h"
 #include "support/puppet_play.h"
 
@@ -28,7 +28,8 @@ protected:
     }
 
     bool ShowsFreePlay() {
-        return player.IsShown("Library/Categories") && !player.IsShown("MoveJoystick") && !player.IsShown("Jump/Visual");
+        return player.IsShown("Library/Categories") && !player.IsShown("MoveJoystick") &&
+               !player.IsShown("Jump/Visual");
     }
 };
 
@@ -63,7 +64,7 @@ TEST_F(PuppetsPlay, HangsFromTheFingerAndStandsOrTumblesWhenLetGo) {
     const Ref<Character> man = SpawnMan({0, -5});
     player.Wait(1.5);
 
-    Lift(Body(*man, FrontArmDown), {0.5F, 1});
+    Lift(Body(*man, BackArmDown), {0.8F, 0.9F});
     EXPECT_EQ(Standing(*man).State(), StandingState::Doll);
     player.Up();
     EXPECT_EQ(Standing(*man).State(), StandingState::Active);
@@ -81,6 +82,22 @@ TEST_F(PuppetsPlay, HangsFromTheFingerAndStandsOrTumblesWhenLetGo) {
     EXPECT_EQ(Standing(*man).State(), StandingState::Fall);
     EXPECT_TRUE(player.WaitUntil([&] { return static_cast<bool>(Stands(*man)); }, 8));
     EXPECT_LT(Chest(*man).X, from.X - 4);
+}
+
+TEST_F(PuppetsPlay, ComesToHangStillFromWhicheverBodyIsHeld) {
+    const Ref<Character> man = StandMan();
+    const Vec2 finger{0, GroundY + 6};
+    player.Down(player.ToScreen(finger));
+    for (const Ref<CharacterBone>& held : man->Bones()) {
+        SCOPED_TRACE(held->Object().Name());
+        held->TryBeginDrag({});
+        player.Wait(4);
+        const Vec2 chest = Chest(*man);
+        player.Wait(0.3);
+        EXPECT_TRUE(IsNear(held->RigidBody2D()->CentreOfMass(), finger, 0.15F));
+        EXPECT_TRUE(IsNear(Chest(*man), chest, 0.05F));
+        EXPECT_TRUE(IsIntact(*man));
+    }
 }
 
 TEST_F(PuppetsPlay, ATapOnTheMarkTakesControlUntilTheExitButton) {

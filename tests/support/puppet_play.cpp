@@ -61,7 +61,8 @@ StandingSystem& PuppetPlay::Standing(const Character& character) {
         const Ref<HingeJoint> hinge = bone->Object().GetComponent<HingeJoint>();
         if (!hinge) continue;
         const float span = (bone->Object().Position() - hinge->ConnectedBody()->Object().Position()).Length();
-        if (span > LongestBone) return ::testing::AssertionFailure() << bone->Object().Name() << " is " << span << " away";
+        if (span > LongestBone)
+            return ::testing::AssertionFailure() << bone->Object().Name() << " is " << span << " away";
     }
     return ::testing::AssertionSuccess();
 }

@@ -78,6 +78,8 @@ void RigidBody::AddImpulse(Vec2 impulse) {
     if (FeelsForces()) _sim->AddImpulse(impulse, 0);
 }
 
+Vec2 RigidBody::CentreOfMass() const { return _sim ? _sim->CentreOfMass() : Object().Position(); }
+
 void RigidBody::AddImpulseAt(Vec2 impulse, Vec2 worldPoint) {
     Finite(impulse);
     Finite(worldPoint);

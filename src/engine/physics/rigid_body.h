@@ -60,6 +60,9 @@ public:
     bool IsContinuous() const { return _isContinuous; }
     void SetContinuous(bool isContinuous);
 
+    /// In the world; just its object's position while it is not simulated.
+    Vec2 CentreOfMass() const;
+
     /// Of the centre of mass. The solver moves a body by at most 2 units a step, which is 100 a second.
     Vec2 Velocity() const { return _velocity; }
     void SetVelocity(Vec2 velocity);

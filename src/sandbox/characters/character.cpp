@@ -44,6 +44,7 @@ void Character::Describe(Fields& fields) {
     fields.Optional("fixedAbdomenJoint", _fixedAbdomenJoint);
     fields.Optional("chairConfig", _chairConfig);
     fields.Optional("jumpAudio", _jumpAudio);
+    fields.Optional("grip", _grip);
     _drag.Describe(fields);
 }
 
@@ -136,7 +137,8 @@ void Character::Jump() {
 
 bool Character::OnTryBeginDrag(RigidBody& body) {
     OnStateAutoExit();
-    auto drag = std::make_unique<MotionPuppetState>(_standingSystem, body, _cameraConverter, _drag);
+    auto drag =
+        std::make_unique<MotionPuppetState>(_standingSystem, _puppetMaster, body, _cameraConverter, _drag, _grip);
     _stateMachine.ChangeState(*drag);
     _dragState = std::move(drag);
     CancelInvoke(_regripping);

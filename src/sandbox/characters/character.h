@@ -5,7 +5,7 @@
 #include "engine/audio/audio_clip.h"
 #include "sandbox/characters/base_character.h"
 #include "sandbox/characters/input_listener.h"
-#include "sandbox/core/motion_state.h"
+#include "sandbox/characters/states/limp_states.h"
 #include "shell/toolkit/coroutine_host.h"
 
 namespace tarvelo::engine {
@@ -127,6 +127,7 @@ private:
     engine::Config<BaseInputConfig> _chairConfig;
     engine::AudioClip _jumpAudio;
     DragData _drag;
+    PuppetGrip _grip;
 
     engine::Ref<CameraConverter> _cameraConverter;
     engine::Ref<IControllInterlayer> _controllInterlayer;

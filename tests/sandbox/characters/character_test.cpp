@@ -55,7 +55,7 @@ protected:
         Registry().Add<TestSeat>();
         const auto seat = Make("position: [1, -7]\ncomponents: {TestSeat: {seatPoint: .}}")->GetComponent<TestSeat>();
         seat->SeatType = kind;
-        character.OnGetInSeatPlace(seat, *seat, LookSide::Left, std::move(onComplete));
+        character.OnGetInSeatPlace(seat, *seat, LookSide::Left, nullptr, std::move(onComplete));
         return seat;
     }
 };
@@ -309,8 +309,9 @@ components:
 }
 
 TEST_F(CharacterPartsTest, ALegSensorIgnoresCharacters) {
-    const auto leg = Make("components: {RigidBody: {type: Kinematic}, BoxCollider: {trigger: true}, LegGroundChecker: {}}")
-                         ->GetComponent<LegGroundChecker>();
+    const auto leg =
+        Make("components: {RigidBody: {type: Kinematic}, BoxCollider: {trigger: true}, LegGroundChecker: {}}")
+            ->GetComponent<LegGroundChecker>();
     Make("tag: Character\ncomponents: {BoxCollider: {}}");
     player.Wait(0.1);
     EXPECT_FALSE(leg->IsOnGround());
