@@ -159,7 +159,8 @@ TEST_F(PuppetsPlay, ClimbsTheLadderToTheLedgeAndHoversOnTheWay) {
     const Ref<Character> man = StandMan(8);
     TakeControl(*man);
 
-    player.HoldKey(Key::W, 0.6);
+    player.HoldKey(Key::S, 2);
+    player.HoldKey(Key::W, 0.9);
     player.Wait(0.2);
     const float height = Chest(*man).Y;
     player.Wait(2);
@@ -174,6 +175,17 @@ TEST_F(PuppetsPlay, ClimbsTheLadderToTheLedgeAndHoversOnTheWay) {
     player.HoldKey(Key::A, 2);
     player.Wait(1.5);
     EXPECT_TRUE(Stands(*man));
+}
+
+TEST_F(PuppetsPlay, AClimberThatIsLetGoOfFallsAndGetsUp) {
+    const Ref<Character> man = StandMan(8);
+    TakeControl(*man);
+    player.HoldKey(Key::W, 0.7);
+
+    player.Tap("ExitCharacter/Visual");
+    player.Wait(0.2);
+    EXPECT_EQ(Standing(*man).State(), StandingState::Fall);
+    EXPECT_TRUE(player.WaitUntil([&] { return static_cast<bool>(Stands(*man)); }, 8));
 }
 
 TEST_F(PuppetsPlay, TheEleventhIsNeitherMadeNorPaidFor) {
