@@ -2,6 +2,7 @@
 
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
+#include "sandbox/characters/gore/splat.h"
 #include "support/ads.h"
 #include "support/puppet_play.h"
 
@@ -152,6 +153,17 @@ TEST_F(PuppetsPlay, ATapOnTheMarkTakesControlUntilTheExitButton) {
     player.Wait(0.6);
     EXPECT_FALSE(man->UnderPlayerControll());
     EXPECT_TRUE(ShowsFreePlay());
+}
+
+TEST_F(PuppetsPlay, FootstepsDrawNoBloodInSlowMotion) {
+    const Ref<Character> man = StandMan(5);
+    TakeControl(*man);
+    for (int presses = 0; presses < 2; ++presses) {
+        player.Tap("Time");
+        player.HoldKey(Key::A, 3);
+    }
+    EXPECT_LT(Chest(*man).X, -2);
+    EXPECT_EQ(Count<Splat>(), 0);
 }
 
 TEST_F(PuppetsPlay, ClimbsTheLadderToTheLedgeAndHoversOnTheWay) {

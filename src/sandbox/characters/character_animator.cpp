@@ -27,7 +27,7 @@ void CharacterAnimator::Describe(Fields& fields) {
 }
 
 float CharacterAnimator::SetAnimation(CharacterAnimationState animationState, float fade) {
-    _animator->SetSpeed(Time().Scale() * _speedFactor);
+    _animator->SetSpeed(_speedFactor);
     CurrentState = animationState;
     const Ref<TrackEntry> entry = PlayClipOf(animationState, fade > 0 ? fade : BaseFade);
     return entry ? entry->Length() : 0;

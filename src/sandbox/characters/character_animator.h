@@ -24,8 +24,7 @@ enum class CharacterAnimationState {
     InPressIdle,
 };
 
-/// Plays the pose that a puppet follows. Its animator runs on real time, and takes up the time scale and the speed
-/// factor whenever an animation starts.
+/// Plays the pose that a puppet follows. A new speed factor counts from the next animation on.
 class CharacterAnimator : public engine::Component {
 public:
     CharacterAnimationState CurrentState = CharacterAnimationState::None;

@@ -200,7 +200,7 @@ TEST_F(CharacterTest, EveryOtherWayOutOfASeatFreesItToo) {
     }
 }
 
-TEST_F(CharacterTest, AnAnimationTakesTheSpeedOfTheMomentItStarts) {
+TEST_F(CharacterTest, SlowMotionReachesThePoseAtOnceAndFrostWithTheNextAnimation) {
     const Ref<Character> man = StandMan();
     const Ref<CharacterAnimator> animator = man->Object().GetComponent<CharacterAnimator>();
     const Ref<Animator> pose = man->Object().Find("Pose")->GetComponent<Animator>();
@@ -209,11 +209,15 @@ TEST_F(CharacterTest, AnAnimationTakesTheSpeedOfTheMomentItStarts) {
     player.Wait(0.3);
     EXPECT_TRUE(pose->IsPlaying("jump-fly"));
 
+    animator->SetAnimation(CharacterAnimationState::Movement);
     Time().SetScale(0.5F);
     animator->OnSpeedChanged(0.1F);
-    EXPECT_EQ(pose->Speed(), 1);
+    player.Wait(1);
+    EXPECT_NEAR(pose->Current()->Time(), 0.5F, 0.02F);
+
     EXPECT_EQ(animator->SetAnimation(CharacterAnimationState::SlowStay), 0);
-    EXPECT_FLOAT_EQ(pose->Speed(), 0.05F);
+    player.Wait(1);
+    EXPECT_NEAR(pose->Current()->Time(), 0.55F, 0.02F);
 }
 
 TEST_F(CharacterTest, TheEndOfALevelStopsThePlayerAndTheirDeathIsReported) {

@@ -59,6 +59,9 @@ public:
     void MoveTo(Vec2 position) { _targetPosition = position; }
     void RotateTo(float angle);
 
+    /// Whether a dynamic body's spin in this step is only its way to a target angle.
+    bool IsBeingTurned() const { return _targetAngle && Type() == BodyType::Dynamic; }
+
 private:
     friend class Simulation;
 

@@ -1,6 +1,7 @@
 #include "engine/physics/simulation/solid_contacts.h"
 
 #include "engine/physics/simulation/runaway.h"
+#include "engine/physics/simulation/sim_body.h"
 #include "engine/physics/simulation/sim_collider.h"
 #include "engine/physics/simulation/touch_reports.h"
 
@@ -10,6 +11,14 @@ namespace {
 SimCollider& FirstOf(b2Contact& contact) { return SimCollider::Of(*contact.GetFixtureA()); }
 SimCollider& SecondOf(b2Contact& contact) { return SimCollider::Of(*contact.GetFixtureB()); }
 
+/// A turn to a target angle is no blow: its speed depends on the length of the step, and joints undo most of it.
+Vec2 ApproachVelocity(b2Fixture& fixture, b2Vec2 point) {
+    const SimBody* sim = SimCollider::Of(fixture).Body();
+    const b2Body& body = *fixture.GetBody();
+    const bool isBeingTurned = sim != nullptr && sim->IsBeingTurned();
+    return FromBox2D(isBeingTurned ? body.GetLinearVelocity() : body.GetLinearVelocityFromWorldPoint(point));
+}
+
 /// Box2D calls before it solves the contact, so the velocities are still those of the approach.
 void TakeFacts(b2Contact& contact, Touch& touch) {
     b2WorldManifold manifold;
@@ -17,9 +26,7 @@ void TakeFacts(b2Contact& contact, Touch& touch) {
 
     ContactFacts& facts = touch.Facts;
     if (!std::exchange(touch.HasFreshFacts, true)) {
-        const auto velocityOf = [&](const b2Fixture* fixture) {
-            return FromBox2D(fixture->GetBody()->GetLinearVelocityFromWorldPoint(manifold.points[0]));
-        };
+        const auto velocityOf = [&](b2Fixture* fixture) { return ApproachVelocity(*fixture, manifold.points[0]); };
         const float direction = &FirstOf(contact) == touch.First ? 1 : -1;
         facts.PointCount = 0;
         facts.Normal = FromBox2D(manifold.normal) * -direction;
