@@ -4,7 +4,9 @@ namespace tarvelo::engine {
 
 namespace {
 
-// Under a stain, black lines keep this much of its colour.
+// A stain covers what is bright in full, and gives dark lines only a little of its colour.
+constexpr float LineBrightness = 0.2F;
+constexpr float FillBrightness = 0.55F;
 constexpr float DarkestStain = 0.3F;
 
 // Colours in this file are premultiplied, as texels are.
@@ -25,7 +27,7 @@ Color Darkest(Color a, Color b) { return {std::min(a.R, b.R), std::min(a.G, b.G)
 
 Color Stain(Color original, Color color) {
     const float brightness = original.A > 0 ? std::max({original.R, original.G, original.B}) / original.A : 0;
-    return color * Lerp(DarkestStain, 1, brightness);
+    return color * Lerp(DarkestStain, 1, InverseLerp(LineBrightness, FillBrightness, brightness));
 }
 
 Color Painted(Color texel, Color original, const StampMark& mark, StampCover cover) {

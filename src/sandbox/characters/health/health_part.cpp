@@ -4,7 +4,9 @@
 #include "engine/carving/fracturer.h"
 #include "engine/content/content_library.h"
 #include "engine/content/fields.h"
+#include "engine/core/random.h"
 #include "engine/physics/joint.h"
+#include "engine/physics/rigid_body.h"
 #include "sandbox/characters/character.h"
 #include "sandbox/characters/gore/blood_emitter.h"
 #include "sandbox/characters/gore/destruction_part_generator.h"
@@ -20,6 +22,8 @@ using namespace engine;
 namespace {
 
 constexpr float BlastStun = 2;  // seconds
+constexpr Vec2 TearVelocity{3.5F, 4};
+constexpr float TearSpin = 400;
 
 bool IsWeaponHit(DamageType type) { return type == DamageType::Melee || type == DamageType::Range; }
 bool Flashes(DamageType type) {
@@ -153,6 +157,12 @@ void HealthPart::BreakJoint() {
     OnTornOff();
     joint->SetEnabled(false);
     DestroyComponent(joint);
+
+    // Left alone, it would sink along with the corpse and hardly seem to have come off.
+    const Ref<RigidBody> body = Object().GetComponentInParent<RigidBody>();
+    const float side = Random().Chance(0.5F) ? 1 : -1;
+    body->SetVelocity(body->Velocity() + TearVelocity * Vec2{side, 1});
+    body->SetAngularVelocity(TearSpin * side);
 }
 
 void HealthPart::OnTornOff() {
