@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
 #include "driver/driver.h"
 #include "engine/carving/carvable_sprite.h"
 #include "engine/carving/stamp_mark.h"
@@ -18,7 +20,8 @@ namespace {
 using namespace engine;
 using namespace sandbox;
 
-constexpr float HipHeight = -7.46F;
+constexpr float GroundY = -8.5F;
+constexpr float HipHeight = GroundY + 1.04F;
 
 template <class Entity>
 Ref<Entity> Place(const std::string& path, Vec2 position) {
@@ -60,13 +63,24 @@ void DrawTenCarvedMen(benchmark::State& state) {
     const double whole = drawCalls();
 
     for (const Ref<CarvableSprite>& layer : Objects().FindAll<CarvableSprite>(Inactive::Include)) {
-        layer->Take(Wound(layer->Centre()));
+        for (const float y : {-0.15F, 0.15F}) layer->Take(Wound(layer->Centre() + Vec2{0, y}));
     }
     for ([[maybe_unused]] auto iteration : state) player.Engine().Draw();
     state.counters["carved_layers"] = static_cast<double>(Carvables().Size());
     state.counters["added_draw_calls"] = drawCalls() - whole;
 }
 BENCHMARK(DrawTenCarvedMen)->Unit(benchmark::kMicrosecond);
+
+void TenMenBurnInLava(benchmark::State& state) {
+    driver::Driver player;
+    LineUpTenMen(player);
+    const std::size_t before = player.FrameCosts().size();
+    for (int i = 0; i < 5; ++i)
+        Instantiate(Template<>("sandbox/items/zones/lava"), {3 * static_cast<float>(i) - 6.25F, GroundY});
+    for ([[maybe_unused]] auto iteration : state) player.Wait(10);
+    state.counters["worst_frame_ms"] = std::ranges::max(std::span(player.FrameCosts()).subspan(before));
+}
+BENCHMARK(TenMenBurnInLava)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// From the blow to the shards' first drawing, with their copies, colliders and uploads.
 void FractureCrate(benchmark::State& state) {

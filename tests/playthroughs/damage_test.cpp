@@ -175,9 +175,8 @@ TEST_F(DamagePlay, AThrownCrateBreaksIntoShardsThatFadeButMetalDoesNot) {
     GiveCoins(100);
     hurl("Crate");
     EXPECT_GE(Count<ObstacleDestructiblePart>(), 5);
-    EXPECT_TRUE(std::ranges::any_of(Objects().FindAll<ObstacleDestructiblePart>(), [](auto shard) {
-        return std::abs(shard->Object().Angle()) > 30;
-    }));
+    EXPECT_TRUE(std::ranges::any_of(Objects().FindAll<ObstacleDestructiblePart>(),
+                                    [](auto shard) { return std::abs(shard->Object().Angle()) > 30; }));
     player.Engine().Draw();
     const int regions = Textures().RegionCount();
     const int shards = Count<ObstacleDestructiblePart>();

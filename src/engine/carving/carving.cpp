@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/carving/affine_inverse.h"
+#include "engine/carving/brush.h"
 #include "engine/carving/convex_hull.h"
-#include "engine/carving/stamp_paint.h"
 
 namespace tarvelo::engine {
 
@@ -16,14 +16,28 @@ constexpr std::size_t MaxOutlineCorners = 8;
 
 Vec2 SizeOf(const Pixmap& picture) { return {static_cast<float>(picture.Width), static_cast<float>(picture.Height)}; }
 
-/// Reads a stamp's shape at points between -0.5 and 0.5, y up. Outside it there is nothing.
-float CoverAt(const Pixmap& shape, Vec2 point) {
-    if (!(std::abs(point.X) < 0.5F && std::abs(point.Y) < 0.5F)) return 0;
-    const Vec2 texel = Vec2{0.5F + point.X, 0.5F - point.Y} * SizeOf(shape);
-    const int x = std::min(static_cast<int>(texel.X), shape.Width - 1);
-    const int y = std::min(static_cast<int>(texel.Y), shape.Height - 1);
-    return static_cast<float>(shape.At(x, y).A) / 255;
-}
+/// A mark's shape, as the texels of a picture see it.
+class ShapeReader {
+public:
+    ShapeReader(const StampMark& mark, Vec2 size, const Affine& texelsToWorld) : _shape(mark.Shape.Pixels()) {
+        const Affine toUnitSquare = Inverse(Pose::From(mark.Position, mark.Angle, size).Matrix()) * texelsToWorld;
+        _toShape = Affine::Scaling(SizeOf(_shape) * Vec2{1, -1}, SizeOf(_shape) / 2) * toUnitSquare;
+    }
+
+    /// In the picture's texels.
+    Rect Bounds() const { return Inverse(_toShape).Bounds({{}, SizeOf(_shape)}); }
+
+    int CoverAt(Vec2 texel) const {
+        const Vec2 point = _toShape.Point(texel);
+        const Vec2 size = SizeOf(_shape);
+        if (!(point.X >= 0 && point.Y >= 0 && point.X < size.X && point.Y < size.Y)) return 0;
+        return _shape.At(static_cast<int>(point.X), static_cast<int>(point.Y)).A;
+    }
+
+private:
+    const Pixmap& _shape;
+    Affine _toShape;
+};
 
 PixelRect TexelsUnder(const Rect& area, const Pixmap& picture) {
     const Rect inside = area.Intersection({{}, SizeOf(picture)});
@@ -40,7 +54,7 @@ Carving::Carving(const Pixmap& whole)
     : _whole(&whole),
       _window{0, 0, whole.Width, whole.Height},
       _pixels(whole),
-      _solidCount(static_cast<int>(std::ranges::count_if(whole.Pixels, IsSolid))),
+      _solidCount(static_cast<int>(std::ranges::count_if(whole.Pixels, [](Rgba texel) { return IsSolid(texel); }))),
       _wholeSolidCount(_solidCount) {}
 
 Carving::Carving(const Carving& origin, PixelRect area)
@@ -54,26 +68,30 @@ float Carving::AlphaRatio() const {
 }
 
 PixelRect Carving::Press(const StampMark& mark, const Affine& toWorld) {
-    const Vec2 reach = mark.Paint == StampPaint::CutMinRGB ? mark.Size + Vec2{RimWidth, RimWidth} * 2 : mark.Size;
     const Vec2 corner{static_cast<float>(_window.X), static_cast<float>(_window.Y)};
-    const Affine toRim =
-        Inverse(Pose::From(mark.Position, mark.Angle, reach).Matrix()) * toWorld * Affine::Scaling({1, 1}, corner);
-    const Vec2 rimToShape = reach / mark.Size;
-    const PixelRect area = TexelsUnder(Inverse(toRim).Bounds(Rect::Around({}, {1, 1})), _pixels);
+    const Affine windowToWorld = toWorld * Affine::Scaling({1, 1}, corner);
+    const bool hasRim = mark.Paint == StampPaint::CutMinRGB;
+    const ShapeReader shape(mark, mark.Size, windowToWorld);
+    const ShapeReader grown(mark, mark.Size + Vec2{RimWidth, RimWidth} * 2, windowToWorld);
+    const PixelRect area = TexelsUnder((hasRim ? grown : shape).Bounds(), _pixels);
+    const Brush brush(mark.Paint, mark.Color);
+    const bool skipsGaps = mark.Paint != StampPaint::Heal;
 
-    const Pixmap& shape = mark.Shape.Pixels();
+    int gained = 0;
     for (int y = area.Y; y < area.Y + area.Height; ++y) {
+        Rgba* const row = &_pixels.At(0, y);
         for (int x = area.X; x < area.X + area.Width; ++x) {
-            Rgba& texel = _pixels.At(x, y);
-            if (texel.A == 0 && mark.Paint != StampPaint::Heal) continue;
-            const Vec2 point = toRim.Point({static_cast<float>(x) + 0.5F, static_cast<float>(y) + 0.5F});
-            const StampCover cover{CoverAt(shape, point * rimToShape), CoverAt(shape, point)};
-            if (cover.Shape == 0 && cover.Rim == 0) continue;
-            _solidCount -= IsSolid(texel);
-            texel = Painted(texel, _whole->At(_window.X + x, _window.Y + y), mark, cover);
-            _solidCount += IsSolid(texel);
+            const Rgba before = row[x];
+            if (before.A == 0 && skipsGaps) continue;
+            const Vec2 centre{static_cast<float>(x) + 0.5F, static_cast<float>(y) + 0.5F};
+            const int cover = shape.CoverAt(centre);
+            const int rim = hasRim ? grown.CoverAt(centre) : 0;
+            if (cover == 0 && rim == 0) continue;
+            row[x] = brush.Painted(before, _whole->At(_window.X + x, _window.Y + y), cover, rim);
+            gained += IsSolid(row[x]) - IsSolid(before);
         }
     }
+    _solidCount += gained;
     return area;
 }
 
@@ -95,12 +113,13 @@ std::vector<Carving> Carving::Divide(const PieceMap& map, Color edge) const {
 }
 
 Carving Carving::Extract(const PieceMap& map, int piece, PixelRect area, Color edge) const {
+    const Brush brush(StampPaint::Cut, edge);
     Carving part(*this, area);
     for (int y = area.Y; y < area.Y + area.Height; ++y) {
         for (int x = area.X; x < area.X + area.Width; ++x) {
             if (map.Pieces[y * _pixels.Width + x] != piece) continue;
             const Rgba texel = _pixels.At(x, y);
-            part._pixels.At(x - area.X, y - area.Y) = edge.A > 0 && IsAtEdge(map, x, y) ? Coated(texel, edge) : texel;
+            part._pixels.At(x - area.X, y - area.Y) = edge.A > 0 && IsAtEdge(map, x, y) ? brush.Coated(texel) : texel;
             part._solidCount += IsSolid(texel);
         }
     }

@@ -26,7 +26,8 @@ using ::testing::ElementsAre;
 class DamageRules : public DamagePlay {
 protected:
     Ref<GameObject> MakeProp(const std::string& name, const std::string& components = "") {
-        const Ref<GameObject> prop = Make(fmt::format("from: sandbox/items/props/{}\ncomponents: {{{}}}", name, components));
+        const Ref<GameObject> prop =
+            Make(fmt::format("from: sandbox/items/props/{}\ncomponents: {{{}}}", name, components));
         prop->SetPosition({0, -4});
         prop->GetComponent<EnvironmentObject>()->Construct(Services());
         return prop;
@@ -124,7 +125,8 @@ TEST_F(DamageRules, EachKindOfDamageShowsInItsOwnWay) {
 TEST_F(DamageRules, ABurstHeadStaysGoneHoweverItWasCarved) {
     const Ref<Character> man = StandMan();
     GameObject& head = Body(*man, Head);
-    for (const float x : {-0.2F, 0.2F}) man->Object().GetComponent<Stamp>()->Execute(StampData("dent"), head.ToWorld({x, 0.4F}));
+    for (const float x : {-0.2F, 0.2F})
+        man->Object().GetComponent<Stamp>()->Execute(StampData("dent"), head.ToWorld({x, 0.4F}));
     Strike(head, 1, {0, 0.6F});
     Hurt(head, 1, DamageType::Fire);
     EXPECT_TRUE(head.GetComponentsInChildren<SpriteRenderer>().empty());
@@ -186,8 +188,8 @@ TEST_F(DamageRules, WaterThawsAndABodyBurnsOnlyOnce) {
         PhysStateType State;
         bool HasFlames, HasRime;
     } steps[] = {
-        {"cold", PhysStateType::Freeze, false, true},  {"water", PhysStateType::Normal, false, false},
-        {"cold", PhysStateType::Freeze, false, true},  {"fire", PhysStateType::Burning, true, false},
+        {"cold", PhysStateType::Freeze, false, true},        {"water", PhysStateType::Normal, false, false},
+        {"cold", PhysStateType::Freeze, false, true},        {"fire", PhysStateType::Burning, true, false},
         {"chemical", PhysStateType::Chemical, false, false}, {"lava", PhysStateType::Burning, false, false},
     };
     for (const auto& [material, state, hasFlames, hasRime] : steps) {
@@ -212,7 +214,8 @@ children:
         if (type) bullet->GetComponent<PhysicleMaterialList>()->SetMaterial(*type);
         player.RunFrames(2);
         std::string load;
-        for (const auto& material : bullet->GetComponentsInChildren<PhysicleMaterial>()) load += material->Object().Name();
+        for (const auto& material : bullet->GetComponentsInChildren<PhysicleMaterial>())
+            load += material->Object().Name();
         return load;
     };
     EXPECT_EQ(loadOf({}), "Water");
@@ -228,12 +231,9 @@ TEST_F(DamageRules, WhatBreaksAProp) {
         DamageType Type;
         int HitsToBreak;  // of 10 each; 0 for never
     } cases[] = {
-        {"crate", "healthValue: 20", DamageType::Melee, 2},
-        {"crate", "healthValue: 30", DamageType::Explosion, 3},
-        {"crate", "healthValue: 20", DamageType::Fire, 0},
-        {"crate", "brokeOnDamage: true", DamageType::None, 0},
-        {"safe", "healthValue: 20", DamageType::Laser, 0},
-        {"safe", "brokeOnDamage: true", DamageType::Water, 1},
+        {"crate", "healthValue: 20", DamageType::Melee, 2}, {"crate", "healthValue: 30", DamageType::Explosion, 3},
+        {"crate", "healthValue: 20", DamageType::Fire, 0},  {"crate", "brokeOnDamage: true", DamageType::None, 0},
+        {"safe", "healthValue: 20", DamageType::Laser, 0},  {"safe", "brokeOnDamage: true", DamageType::Water, 1},
     };
     for (const auto& [name, settings, type, hitsToBreak] : cases) {
         SCOPED_TRACE(fmt::format("{} {} {}", name, settings, static_cast<int>(type)));
@@ -257,7 +257,8 @@ TEST_F(DamageRules, ACrateLeftInLavaBurnsThroughAndItsShardsDoNotBurn) {
     ASSERT_TRUE(player.WaitUntil([&] { return IsBroken(crate); }, 30));
     player.Wait(2.5);
     ASSERT_GT(Count<ObstacleDestructiblePart>(), 1);
-    for (const auto& shard : Objects().FindAll<ObstacleDestructiblePart>()) EXPECT_FALSE(Shows(shard->Object(), "flames"));
+    for (const auto& shard : Objects().FindAll<ObstacleDestructiblePart>())
+        EXPECT_FALSE(Shows(shard->Object(), "flames"));
 }
 
 TEST_F(DamageRules, ShardsTakeHalfTheSpeedOnceAndStuckBladesLetGo) {
