@@ -1,5 +1,7 @@
 #include "driver/driver.h"
 
+#include <sanitizer/lsan_interface.h>
+
 #include <bit>
 
 #include "app/modules.h"
@@ -179,6 +181,10 @@ void Driver::Resize(Vec2 size) {
 Vec2 Driver::ToScreen(Vec2 worldPoint) const { return FlipY(Camera::Main()->WorldToScreen(worldPoint)); }
 
 Pixmap Driver::Screenshot() {
+#ifdef __SANITIZE_ADDRESS__
+    // The graphics driver keeps some memory to the end.
+    const __lsan::ScopedDisabler leaksAreNotOurs;
+#endif
     if (!Rect{{}, LargestScreenshot}.Contains(Display().Size())) throw std::runtime_error("the screen is too large");
     if (!_window) _window.emplace(WindowOptions{.Size = LargestScreenshot, .IsOffscreen = true});
     _window->Graphics().Draw(_engine->Draw(), Textures());

@@ -32,6 +32,15 @@ constexpr float ChanceToTakeExit = 0.1F;
 
 bool IsInMenu() { return Scenes().ActiveIndex() == shell::MenuSceneIndex; }
 
+bool LoadsAScene(const Ref<GameObject>& button) {
+    return static_cast<bool>(button->GetComponent<shell::LoadSceneButton>());
+}
+
+bool LeadsBack(const Ref<GameObject>& button) {
+    return std::ranges::any_of(std::array{"Close", "Exit", "Home"},
+                               [&](const char* word) { return button->Name().find(word) != std::string::npos; });
+}
+
 }  // namespace
 
 void RandomPlayer::Play(double seconds) {
@@ -151,11 +160,11 @@ std::optional<Vec2> RandomPlayer::FindButton(Exits exits) {
     std::vector<Ref<GameObject>> candidates = ButtonsAndLabels();
     _random.Shuffle(candidates);
 
-    const auto isExit = [](const Ref<GameObject>& object) { return !!object->GetComponent<shell::LoadSceneButton>(); };
     if (exits == Exits::Prefer) {
-        std::ranges::stable_partition(candidates, isExit);
+        if (_random.Chance(0.5F)) std::ranges::stable_partition(candidates, LeadsBack);
+        std::ranges::stable_partition(candidates, LoadsAScene);
     } else if (!IsInMenu() && !_random.Chance(ChanceToTakeExit)) {
-        std::erase_if(candidates, isExit);
+        std::erase_if(candidates, LoadsAScene);
     }
 
     for (const Ref<GameObject>& candidate : candidates) {

@@ -8,7 +8,7 @@ namespace tarvelo::engine {
 namespace {
 
 /// `[[time, value], ...]`, or plain values that are spread evenly over the clip, or one value for all of it.
-std::vector<std::pair<float, Value>> ReadKeys(const Value& value, const Clip& clip) {
+std::vector<std::pair<float, Value>> ReadKeys(const Value& value, const AnimationClip& clip) {
     if (!value.IsList()) return {{0, value}};
 
     const std::vector<Value> items = value.Items();
@@ -32,7 +32,7 @@ std::vector<std::pair<float, Value>> ReadKeys(const Value& value, const Clip& cl
     return keys;
 }
 
-Curve ReadCurve(const Value& value, const Clip& clip) {
+Curve ReadCurve(const Value& value, const AnimationClip& clip) {
     std::vector<Vec2> keys;
     for (const auto& [time, key] : ReadKeys(value, clip)) keys.push_back({time, key.As<float>()});
     if (!clip.Loops || keys.size() == 1) return Curve(keys);
@@ -47,13 +47,13 @@ Curve ReadCurve(const Value& value, const Clip& clip) {
 }
 
 template <class T>
-Steps<T> ReadSteps(const Value& value, const Clip& clip) {
+Steps<T> ReadSteps(const Value& value, const AnimationClip& clip) {
     Steps<T> steps;
     for (const auto& [time, key] : ReadKeys(value, clip)) steps.Keys.emplace_back(time, key.template As<T>());
     return steps;
 }
 
-BoneMotion ReadMotion(const Value& value, const Clip& clip, std::vector<std::string>& bones) {
+BoneMotion ReadMotion(const Value& value, const AnimationClip& clip, std::vector<std::string>& bones) {
     static const std::map<std::string, std::vector<Channel>> channels{
         {"x", {Channel::X}},           {"y", {Channel::Y}},           {"angle", {Channel::Angle}},
         {"scaleX", {Channel::ScaleX}}, {"scaleY", {Channel::ScaleY}}, {"scale", {Channel::ScaleX, Channel::ScaleY}},
@@ -76,21 +76,22 @@ BoneMotion ReadMotion(const Value& value, const Clip& clip, std::vector<std::str
     return motion;
 }
 
-void ReadBlend(const Value& value, Clip& clip, const ClipSet& set) {
+void ReadBlend(const Value& value, AnimationClip& clip, const ClipSet& set) {
     for (const Value& member : value.Members()) {
         const auto source = set.Clips.find(member.Key());
         if (source == set.Clips.end() || source->second.Length <= 0 || !source->second.Blend.empty()) {
             member.Fail("expected the name of a plain clip that stands above this one");
         }
         const auto place = member.As<Vec2>();
-        if (std::ranges::count(clip.Blend, place, &Clip::BlendPoint::Place) > 0) member.Fail("that place is taken");
+        if (std::ranges::count(clip.Blend, place, &AnimationClip::BlendPoint::Place) > 0)
+            member.Fail("that place is taken");
         clip.Blend.push_back({&source->second, place});
     }
     if (!clip.Blend.empty()) clip.Length = clip.Blend.front().Source->Length;
 }
 
 void ReadClip(const Value& value, ClipSet& set) {
-    Clip& clip = set.Clips[value.Key()];
+    AnimationClip& clip = set.Clips[value.Key()];
     clip.Name = value.Key();
     if (const auto loops = value.Member("loop")) clip.Loops = loops->As<bool>();
     if (const auto length = value.Member("length")) clip.Length = length->As<float>();

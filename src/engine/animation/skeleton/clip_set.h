@@ -39,9 +39,9 @@ struct BoneMotion {
 };
 
 /// An animation: either the motions of bones, or a blend of other clips that are laid out on a plane.
-struct Clip {
+struct AnimationClip {
     struct BlendPoint {
-        const Clip* Source;
+        const AnimationClip* Source;
         Vec2 Place;
     };
 
@@ -56,7 +56,7 @@ struct Clip {
 struct ClipSet {
     /// Each is the name of an object under the animator, or a path from it.
     std::vector<std::string> Bones;
-    std::map<std::string, Clip, std::less<>> Clips;
+    std::map<std::string, AnimationClip, std::less<>> Clips;
 };
 
 void ReadValue(const Value& value, ClipSet& result);

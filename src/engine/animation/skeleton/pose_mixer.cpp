@@ -33,7 +33,7 @@ PoseMixer::PoseMixer(GameObject& root, const ClipSet& clips) {
     }
 }
 
-void PoseMixer::Add(const Clip& clip, float time, float weight) {
+void PoseMixer::Add(const AnimationClip& clip, float time, float weight) {
     for (const BoneMotion& motion : clip.Motions) {
         Bone& bone = _bones[motion.Bone];
         for (const auto& [channel, curve] : motion.Curves) {

@@ -19,7 +19,7 @@ public:
     PoseMixer(GameObject& root, const ClipSet& clips);
 
     /// The weights within a layer add up to at most 1; the remainder goes to the layers beneath.
-    void Add(const Clip& clip, float time, float weight);
+    void Add(const AnimationClip& clip, float time, float weight);
     void EndLayer();
     void Apply();
 

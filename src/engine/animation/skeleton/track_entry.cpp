@@ -31,9 +31,9 @@ bool TrackEntry::Advance(float seconds, Vec2 blend) {
 void TrackEntry::Weigh(Vec2 blend) {
     // A clip counts fully on its own place, and fades out along the way to each of the others.
     _blendWeights.clear();
-    for (const Clip::BlendPoint& point : _clip.Blend) {
+    for (const AnimationClip::BlendPoint& point : _clip.Blend) {
         float weight = 1;
-        for (const Clip::BlendPoint& other : _clip.Blend) {
+        for (const AnimationClip::BlendPoint& other : _clip.Blend) {
             const Vec2 way = other.Place - point.Place;
             if (&other != &point) weight = std::min(weight, 1 - Dot(blend - point.Place, way) / way.SquaredLength());
         }
@@ -46,7 +46,7 @@ void TrackEntry::Weigh(Vec2 blend) {
 void TrackEntry::AddTo(PoseMixer& mixer) const {
     mixer.Add(_clip, _phase * _clip.Length, _weight);
     for (std::size_t i = 0; i < _blendWeights.size(); ++i) {
-        const Clip& source = *_clip.Blend[i].Source;
+        const AnimationClip& source = *_clip.Blend[i].Source;
         if (_blendWeights[i] > 0) mixer.Add(source, _phase * source.Length, _weight * _blendWeights[i]);
     }
 }

@@ -10,12 +10,12 @@
 namespace tarvelo::engine {
 
 class PoseMixer;
-struct Clip;
+struct AnimationClip;
 
 /// One playing of a clip. A `Ref` to it is empty once it has been replaced and has faded out.
 class TrackEntry : public Tracked {
 public:
-    TrackEntry(const Clip& clip, bool loops) : _clip(clip), _loops(loops) {}
+    TrackEntry(const AnimationClip& clip, bool loops) : _clip(clip), _loops(loops) {}
 
     /// At the clip's end, which for a loop is after each pass. Never once the entry has been replaced.
     Event<> Completed;
@@ -45,7 +45,7 @@ private:
     void Weigh(Vec2 blend);
     void AddTo(PoseMixer& mixer) const;
 
-    const Clip& _clip;
+    const AnimationClip& _clip;
     bool _loops;
     float _phase = 0;  // 0..1
     float _speed = 1;
