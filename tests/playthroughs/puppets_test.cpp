@@ -35,18 +35,19 @@ protected:
 };
 
 TEST_F(PuppetsPlay, TenComeDownUprightAndStandStillAtEverySpeed) {
-    std::vector<Ref<Character>> men;
-    for (int i = 0; i < 10; ++i) men.push_back(DropMan(-12 + 1.9F * i, 9));
-    player.Wait(3);
-
     for (const char* speed : {"1x", "0.5x", "0.25x"}) {
         SCOPED_TRACE(speed);
-        ASSERT_EQ(player.Read("Time"), speed);
+        OpenSandbox();
+        while (player.Read("Time") != speed) player.Tap("Time");
+        std::vector<Ref<Character>> men;
+        for (int i = 0; i < 10; ++i) men.push_back(DropMan(-12 + 1.9F * i, 9));
+        player.Wait(3 / Time().Scale());
+
         std::vector<Vec2> places;
         for (const Ref<Character>& man : men) places.push_back(Chest(*man));
 
         float worstTremor = 0;
-        for (int frame = 0; frame < 60 * 20; ++frame) {
+        for (int frame = 0; frame < 60 * 60; ++frame) {
             const Vec2 before = Chest(*men.front());
             player.RunFrames(1);
             worstTremor = std::max(worstTremor, (Chest(*men.front()) - before).Length());
@@ -56,8 +57,6 @@ TEST_F(PuppetsPlay, TenComeDownUprightAndStandStillAtEverySpeed) {
             EXPECT_TRUE(Stands(*men[i]));
             EXPECT_TRUE(IsNear(Chest(*men[i]), places[i], 0.08F));
         }
-        player.Tap("Time");
-        player.Wait(0.5);
     }
 }
 
