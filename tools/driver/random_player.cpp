@@ -37,7 +37,7 @@ bool LoadsAScene(const Ref<GameObject>& button) {
 }
 
 bool LeadsBack(const Ref<GameObject>& button) {
-    return std::ranges::any_of(std::array{"Close", "Exit", "Home"},
+    return std::ranges::any_of(std::array{"Close", "Exit", "Home", "Menu"},
                                [&](const char* word) { return button->Name().find(word) != std::string::npos; });
 }
 
@@ -161,8 +161,7 @@ std::optional<Vec2> RandomPlayer::FindButton(Exits exits) {
     _random.Shuffle(candidates);
 
     if (exits == Exits::Prefer) {
-        if (_random.Chance(0.5F)) std::ranges::stable_partition(candidates, LeadsBack);
-        std::ranges::stable_partition(candidates, LoadsAScene);
+        if (_random.Chance(0.7F)) std::ranges::stable_partition(candidates, LeadsBack);
     } else if (!IsInMenu() && !_random.Chance(ChanceToTakeExit)) {
         std::erase_if(candidates, LoadsAScene);
     }

@@ -182,7 +182,7 @@ void SimCollider::UpdateBounds() {
 void SimCollider::LeaveWorld() {
     DestroyFixtures();
     while (!Touches.empty()) {
-        Touch& touch = *Touches.back();
+        ColliderTouch& touch = *Touches.back();
         _simulation.Reports.Update(touch, false);
         touch.End();
     }

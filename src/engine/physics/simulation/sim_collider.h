@@ -13,7 +13,7 @@ namespace tarvelo::engine {
 class ColliderTree;
 class SimBody;
 class Simulation;
-struct Touch;
+struct ColliderTouch;
 
 /// A `Collider` while it is switched on: its shape in the frame of its body, its entry in the broad phase and, when
 /// solid, its fixtures. Without a body its frame is the world's. Changes are taken in at the next `Sync`.
@@ -26,7 +26,7 @@ public:
 
     static SimCollider& Of(b2Fixture& fixture);
 
-    std::vector<Touch*> Touches;
+    std::vector<ColliderTouch*> Touches;
 
     Collider& Source() const { return _source; }
     const Ref<RigidBody>& Owner() const { return _owner; }

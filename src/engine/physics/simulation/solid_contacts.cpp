@@ -20,7 +20,7 @@ Vec2 ApproachVelocity(b2Fixture& fixture, b2Vec2 point) {
 }
 
 /// Box2D calls before it solves the contact, so the velocities are still those of the approach.
-void TakeFacts(b2Contact& contact, Touch& touch) {
+void TakeFacts(b2Contact& contact, ColliderTouch& touch) {
     b2WorldManifold manifold;
     contact.GetWorldManifold(&manifold);
 
@@ -40,7 +40,7 @@ void TakeFacts(b2Contact& contact, Touch& touch) {
 }  // namespace
 
 void SolidContacts::Report(TouchReports& reports) {
-    _touches.ForEach([&](Touch& touch) {
+    _touches.ForEach([&](ColliderTouch& touch) {
         // A contact that came and went within the step still counts.
         const bool isTouching = std::exchange(touch.HasFreshFacts, false) || touch.TouchingFixtures > 0;
         reports.Update(touch, isTouching);
@@ -58,7 +58,7 @@ bool SolidContacts::ShouldCollide(b2Fixture* first, b2Fixture* second) {
 }
 
 void SolidContacts::BeginContact(b2Contact* contact) {
-    Touch& touch = _touches.FindOrAdd(FirstOf(*contact), SecondOf(*contact));
+    ColliderTouch& touch = _touches.FindOrAdd(FirstOf(*contact), SecondOf(*contact));
     ++touch.TouchingFixtures;
     if (!touch.IsReported) TakeFacts(*contact, touch);
 }
@@ -71,7 +71,7 @@ void SolidContacts::PreSolve(b2Contact* contact, const b2Manifold* /*previous*/)
     const SimCollider& first = FirstOf(*contact);
     const SimCollider& second = SecondOf(*contact);
     if (!first.IsListeningFor(Hook::CollisionStay) && !second.IsListeningFor(Hook::CollisionStay)) return;
-    if (Touch& touch = *TouchList::Find(first, second); touch.IsReported) TakeFacts(*contact, touch);
+    if (ColliderTouch& touch = *TouchList::Find(first, second); touch.IsReported) TakeFacts(*contact, touch);
 }
 
 }  // namespace tarvelo::engine

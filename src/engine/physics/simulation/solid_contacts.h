@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/physics/simulation/box2d.h"
-#include "engine/physics/simulation/touch.h"
+#include "engine/physics/simulation/collider_touch.h"
 
 namespace tarvelo::engine {
 

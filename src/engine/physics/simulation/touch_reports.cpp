@@ -32,7 +32,7 @@ void Call(Component& listener, Hook kind, const Collision& collision) {
 
 }  // namespace
 
-void TouchReports::Update(Touch& touch, bool isTouching) {
+void TouchReports::Update(ColliderTouch& touch, bool isTouching) {
     const bool wasTouching = std::exchange(touch.IsReported, isTouching);
     if (!wasTouching && !isTouching) return;
 

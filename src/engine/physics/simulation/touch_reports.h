@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "engine/physics/simulation/touch.h"
+#include "engine/physics/simulation/collider_touch.h"
 
 namespace tarvelo::engine {
 
@@ -13,7 +13,7 @@ class RigidBody;
 class TouchReports {
 public:
     /// Reports whatever follows from the pair now touching, or not.
-    void Update(Touch& touch, bool isTouching);
+    void Update(ColliderTouch& touch, bool isTouching);
 
     /// What the handlers give rise to is delivered in its turn, so both sides hear of an enter before either hears of
     /// the exit. A collider that goes away must call this, as the reports point at it.

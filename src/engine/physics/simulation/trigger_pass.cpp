@@ -17,7 +17,7 @@ bool MayTrigger(const SimCollider& first, const SimCollider& second) {
 }
 
 /// How far into the step the two met, if they did. A pair that had met before only has to overlap still.
-std::optional<float> MeetingTime(const Touch& touch) {
+std::optional<float> MeetingTime(const ColliderTouch& touch) {
     const SimCollider& first = *touch.First;
     const SimCollider& second = *touch.Second;
     if (!first.SweptBounds().Overlaps(second.SweptBounds()) || !MayTrigger(first, second)) return std::nullopt;
@@ -36,7 +36,7 @@ std::optional<float> MeetingTime(const Touch& touch) {
 
 void TriggerPass::Report(TouchReports& reports) {
     _arrivals.clear();
-    _touches.ForEach([&](Touch& touch) {
+    _touches.ForEach([&](ColliderTouch& touch) {
         const std::optional<float> time = MeetingTime(touch);
         if (time && !touch.IsReported) return _arrivals.push_back({*time, _arrivals.size(), &touch});
 

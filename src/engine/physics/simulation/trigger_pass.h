@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/physics/simulation/touch.h"
+#include "engine/physics/simulation/collider_touch.h"
 
 namespace tarvelo::engine {
 
@@ -24,7 +24,7 @@ private:
     struct Arrival {
         float Time;
         std::size_t Place;
-        Touch* Pair;
+        ColliderTouch* Pair;
     };
 
     TouchList _touches;

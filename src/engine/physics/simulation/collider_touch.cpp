@@ -1,28 +1,28 @@
-#include "engine/physics/simulation/touch.h"
+#include "engine/physics/simulation/collider_touch.h"
 
 #include "engine/physics/simulation/sim_collider.h"
 
 namespace tarvelo::engine {
 
-void Touch::End() {
+void ColliderTouch::End() {
     std::erase(First->Touches, this);
     std::erase(Second->Touches, this);
     *this = {};
 }
 
-Touch* TouchList::Find(const SimCollider& one, const SimCollider& other) {
+ColliderTouch* TouchList::Find(const SimCollider& one, const SimCollider& other) {
     if (one.Touches.size() > other.Touches.size()) return Find(other, one);
-    for (Touch* touch : one.Touches) {
+    for (ColliderTouch* touch : one.Touches) {
         if (touch->First == &other || touch->Second == &other) return touch;
     }
     return nullptr;
 }
 
-Touch& TouchList::FindOrAdd(SimCollider& one, SimCollider& other) {
-    if (Touch* found = Find(one, other)) return *found;
+ColliderTouch& TouchList::FindOrAdd(SimCollider& one, SimCollider& other) {
+    if (ColliderTouch* found = Find(one, other)) return *found;
 
-    if (_used == _touches.size()) _touches.push_back(std::make_unique<Touch>());
-    Touch& touch = *_touches[_used++];
+    if (_used == _touches.size()) _touches.push_back(std::make_unique<ColliderTouch>());
+    ColliderTouch& touch = *_touches[_used++];
     touch.First = &one;
     touch.Second = &other;
     one.Touches.push_back(&touch);

@@ -19,7 +19,7 @@ struct ContactFacts {
 };
 
 /// Two colliders that touch, or are near enough that they may.
-struct Touch {
+struct ColliderTouch {
     SimCollider* First = nullptr;  // null once the pair has ended
     SimCollider* Second = nullptr;
     bool IsReported = false;  // between its enter and its exit
@@ -36,8 +36,8 @@ struct Touch {
 /// Pairs in the order they formed. Their memory is reused.
 class TouchList {
 public:
-    static Touch* Find(const SimCollider& one, const SimCollider& other);
-    Touch& FindOrAdd(SimCollider& one, SimCollider& other);
+    static ColliderTouch* Find(const SimCollider& one, const SimCollider& other);
+    ColliderTouch& FindOrAdd(SimCollider& one, SimCollider& other);
 
     /// The visitor may end pairs, but not add any.
     template <class Visit>
@@ -51,7 +51,7 @@ public:
     }
 
 private:
-    std::vector<std::unique_ptr<Touch>> _touches;  // those in use come first
+    std::vector<std::unique_ptr<ColliderTouch>> _touches;  // those in use come first
     std::size_t _used = 0;
 };
 
