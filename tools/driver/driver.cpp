@@ -79,6 +79,7 @@ void Driver::Open(const std::string& scene, shell::GameMode mode) {
     if (const std::optional<shell::LoadableScene> loadable = LoadableSceneNamed(scene)) {
         LoadThroughShell(*loadable, mode);
     } else {
+        if (Scenes().ActiveIndex() == shell::BootSceneIndex) Open("Menu");
         Scenes().Load(scene);
         RunFrames(2);
     }

@@ -58,7 +58,7 @@ public:
     void Restart(double secondsAway = 0);
 
     /// Boots the game if need be, loads a scene as its button would, and waits until it can be played.
-    /// A scene that no button leads to, such as a fixture, is loaded directly and without booting.
+    /// A scene that no button leads to, such as a fixture, is loaded directly, and boots nothing.
     void Open(const std::string& scene, shell::GameMode mode = shell::GameMode::Default);
 
     void RunFrames(int count);
