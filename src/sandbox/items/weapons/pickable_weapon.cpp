@@ -5,6 +5,7 @@
 #include "engine/content/fields.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/sorting.h"
 #include "sandbox/items/interaction/weapon_interaction.h"
 #include "sandbox/items/weapons/rotators.h"
 #include "sandbox/items/weapons/weapon_handler.h"
@@ -12,6 +13,18 @@
 namespace tarvelo::sandbox {
 
 using namespace engine;
+
+namespace {
+
+// Between its holder's head and front arm.
+constexpr std::string_view HeldLayer = "Character";
+constexpr int HeldOrder = 105;
+
+// Behind bodies and props, which hide a blade that is stuck in them.
+constexpr std::string_view LooseLayer = "Default";
+constexpr int LooseOrder = -1;
+
+}  // namespace
 
 void PickableWeapon::Describe(Fields& fields) {
     BaseWeapon::Describe(fields);
@@ -23,6 +36,7 @@ void PickableWeapon::Describe(Fields& fields) {
     fields.Optional("colliders", _colliders);
     fields.Optional("disableCollisionWithOwner", _disableCollisionWithOwner);
     fields.Optional("changeLayerToDamage", _changeLayerToDamage);
+    fields.Optional("sortingGroup", _sortingGroup);
     fields.Optional("weaponInteraction", _weaponInteraction);
 }
 
@@ -36,11 +50,19 @@ void PickableWeapon::OnInit() {
 void PickableWeapon::OnPickUp(sandbox::WeaponHandler& handler) {
     _weaponHandler = handler;
     _stateMachine.ChangeState(_pickUpState);
+    SortAt(HeldLayer, HeldOrder);
 }
 
 void PickableWeapon::OnThrowOut() {
     _weaponHandler = nullptr;
     _stateMachine.ChangeState(_dropState);
+    SortAt(LooseLayer, LooseOrder);
+}
+
+void PickableWeapon::SortAt(std::string_view layer, int order) const {
+    if (!_sortingGroup) return;
+    _sortingGroup->SetSortingLayer(SortingLayer::Named(layer));
+    _sortingGroup->SetSortingOrder(order);
 }
 
 void PickableWeapon::LeaveHand() const {
@@ -66,7 +88,7 @@ void PickableWeapon::EnablePhysics() const { SelfRigidbody()->SetType(BodyType::
 void PickableWeapon::DisablePhysics() const { SelfRigidbody()->SetType(BodyType::Kinematic); }
 
 bool PickableWeapon::TryBeginDrag(Vec2 /*clickPoint*/) {
-    if (!Inited()) return false;
+    if (!CanPickUp()) return false;
     OnBeginDrag();
     return true;
 }

@@ -7,6 +7,7 @@
 #include "sandbox/scene/library/weapon_data.h"
 
 namespace tarvelo::engine {
+class SortingGroup;
 class SpriteRenderer;
 }  // namespace tarvelo::engine
 
@@ -24,7 +25,7 @@ public:
     const PickableWeaponData& Data() const { return *_data; }
     void SetData(engine::Config<PickableWeaponData> data) { _data = data; }
 
-    bool CanPickUp() const { return Inited(); }
+    virtual bool CanPickUp() const { return Inited(); }
     bool IsPicked() const { return static_cast<bool>(_weaponHandler); }
     bool OneHand() const { return _oneHand; }
 
@@ -76,6 +77,7 @@ private:
     void OnCollisionEnter(const engine::Collision& collision) override;
 
     void SwitchColliders(bool isOn) const;
+    void SortAt(std::string_view layer, int order) const;
 
     engine::Config<PickableWeaponData> _defaultData;
     bool _oneHand = true;
@@ -86,6 +88,7 @@ private:
     std::vector<engine::Ref<engine::Collider>> _disableCollisionWithOwner;
     std::vector<engine::Ref<engine::GameObject>> _changeLayerToDamage;
     engine::Ref<WeaponInteraction> _weaponInteraction;
+    engine::Ref<engine::SortingGroup> _sortingGroup;
 
     engine::Config<PickableWeaponData> _data;
     engine::Ref<sandbox::WeaponHandler> _weaponHandler;

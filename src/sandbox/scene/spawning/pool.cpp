@@ -2,10 +2,20 @@
 
 #include "engine/content/fields.h"
 #include "engine/content/object_pool.h"
+#include "sandbox/items/weapons/pickable_weapon.h"
 
 namespace tarvelo::sandbox {
 
 using namespace engine;
+
+namespace {
+
+/// A weapon that goes must leave its holder's hands first.
+void Disarm(const GameObject& object) {
+    if (const auto weapon = object.GetComponent<PickableWeapon>()) weapon->LeaveHand();
+}
+
+}  // namespace
 
 void Pool::Describe(Fields& fields) {
     fields.Required("maxWeapons", _maxWeapons);
@@ -42,6 +52,7 @@ void Pool::Add(Queue& queue, GameObject& object, ChooseType category) {
 
 void Pool::RemoveObject(Ref<GameObject> object, bool removeFromQueue) {
     if (!object) return;
+    Disarm(*object);
     Destroy(object);
 
     const auto record = _allObjects.extract(object->Id());
@@ -67,7 +78,9 @@ void Pool::RemoveFromQueue(ObjectsType type, std::uint64_t id) {
 
 void Pool::Discard(const Entry& entry) {
     _allObjects.erase(entry.Id);
-    if (entry.Object) ObjectPool::Release(entry.Object);
+    if (!entry.Object) return;
+    Disarm(*entry.Object);
+    ObjectPool::Release(entry.Object);
 }
 
 void Pool::ClearAll() {

@@ -6,6 +6,7 @@
 #include "sandbox/characters/base_character.h"
 #include "sandbox/characters/character_presenter.h"
 #include "sandbox/items/props/environment_object.h"
+#include "sandbox/items/weapons/pickable_weapon.h"
 #include "sandbox/scene/camera/camera_converter.h"
 #include "sandbox/scene/library/library_game_objects.h"
 #include "sandbox/scene/spawning/pool.h"
@@ -56,6 +57,12 @@ bool SpawnObjects::SetUp(GameObject& object, ChooseType type, const BaseData& da
     switch (type) {
         case ChooseType::Unit:
             return SetUpCharacter(object, static_cast<const CharacterData&>(data));
+        case ChooseType::Range:
+        case ChooseType::Melee:
+        case ChooseType::Syringes:
+        case ChooseType::StaticWeapon:
+        case ChooseType::Explosives:
+            return SetUpWeapon(object, type, data);
         case ChooseType::Environment:
             return SetUpEnvironment(object, data);
         case ChooseType::Vehicles:
@@ -76,6 +83,24 @@ bool SpawnObjects::SetUpCharacter(GameObject& object, const CharacterData& data)
     }
     character->SetData(Config<CharacterData>(data));
     _pool->AddItemInPool(object, ChooseType::Unit);
+    return true;
+}
+
+bool SpawnObjects::SetUpWeapon(GameObject& object, ChooseType type, const BaseData& data) {
+    const auto weapon = object.GetComponent<BaseWeapon>();
+    if (!weapon) return false;
+
+    weapon->Construct(*_gameComponets);
+    if (const auto* handling = dynamic_cast<const PickableWeaponData*>(&data)) {
+        weapon.As<PickableWeapon>()->SetData(Config<PickableWeaponData>(*handling));
+    }
+    weapon->Init();
+
+    if (type == ChooseType::Explosives) {
+        _pool->AddExplosiveObjectInPool(object);
+    } else {
+        _pool->AddItemInPool(object, type);
+    }
     return true;
 }
 

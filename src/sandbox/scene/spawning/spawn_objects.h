@@ -41,6 +41,7 @@ private:
     /// Constructs and registers a new object as its category asks. False if it is not what that category needs.
     bool SetUp(engine::GameObject& object, ChooseType type, const BaseData& data);
     bool SetUpCharacter(engine::GameObject& object, const CharacterData& data);
+    bool SetUpWeapon(engine::GameObject& object, ChooseType type, const BaseData& data);
     bool SetUpEnvironment(engine::GameObject& object, const BaseData& data);
     bool SetUpEntity(engine::GameObject& object, void (Pool::*registerIt)(engine::GameObject&));
 

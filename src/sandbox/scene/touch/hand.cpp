@@ -3,8 +3,11 @@
 #include "engine/audio/audio_source.h"
 #include "engine/content/fields.h"
 #include "engine/input/input_state.h"
+#include "sandbox/characters/base_character.h"
+#include "sandbox/characters/control/playable_character_mark.h"
 #include "sandbox/core/draggable.h"
 #include "sandbox/core/game_componets.h"
+#include "sandbox/items/weapons/pickable_weapon.h"
 #include "sandbox/scene/camera/camera_converter.h"
 #include "sandbox/scene/spawning/pool_hub.h"
 #include "sandbox/scene/spawning/scripted_background.h"
@@ -48,6 +51,28 @@ void Hand::Spawn() {
     _gameComponets->PoolHub->Spawn(_spawnEffect, object->Position());
     _spawnSound->Play();
     OnSpawnObject();
+
+    const auto weapon = object->GetComponent<PickableWeapon>();
+    if (!weapon || !weapon->CanPickUp()) return;
+    if (const Ref<BaseCharacter> character = CharacterToArm()) StartCoroutine(Arm(character, weapon));
+}
+
+Ref<BaseCharacter> Hand::CharacterToArm() const {
+    for (const Ref<Collider>& hit : _dragService->GetRaycastObjects(Input().PointerPosition())) {
+        const auto mark = Touched<PlayableCharacterMark>(*hit);
+        if (mark && mark->CanPickUpWeapon) return mark->Character();
+    }
+    return nullptr;
+}
+
+Routine Hand::Arm(Ref<BaseCharacter> character, Ref<PickableWeapon> weapon) {
+    // For the frame in between it lies inside the character, and must not strike it.
+    weapon->DisableCollisionWithOwner(character->Colliders());
+    co_await NextFrame();
+    if (!character || !weapon) co_return;
+
+    weapon->EnableCollisionWithOwner(character->Colliders());
+    if (weapon->CanPickUp() && weapon->Object().IsActive()) character->PickUpWeapon(*weapon);
 }
 
 }  // namespace tarvelo::sandbox

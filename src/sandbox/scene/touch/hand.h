@@ -13,10 +13,13 @@ class CoinsService;
 
 namespace tarvelo::sandbox {
 
+class BaseCharacter;
 class GameComponets;
 class IDragService;
+class PickableWeapon;
 
 /// Holds the item that was chosen in the library, and spawns one for each tap on the background.
+/// A weapon that is spawned on a character goes into its hands.
 class Hand : public engine::Component {
 public:
     /// Whoever filled the hand pays for it then.
@@ -33,6 +36,8 @@ private:
     void OnUpdate() override;
 
     void Spawn();
+    engine::Ref<BaseCharacter> CharacterToArm() const;
+    engine::Routine Arm(engine::Ref<BaseCharacter> character, engine::Ref<PickableWeapon> weapon);
 
     engine::ObjectPool _spawnEffect;
     engine::Ref<engine::AudioSource> _spawnSound;

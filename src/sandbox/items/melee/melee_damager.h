@@ -1,0 +1,69 @@
+#pragma once
+
+#include <vector>
+
+#include "sandbox/characters/health/damagable.h"
+#include "sandbox/core/tarvelo_entity.h"
+
+namespace tarvelo::sandbox {
+
+class Stamp;
+struct PickableWeaponData;
+
+/// The striking part of a weapon, beside its collider. It marks whatever can be hurt that it meets fast enough,
+/// or at any speed while the weapon is held.
+class MeleeDamager : public TarveloEntity {
+public:
+    /// Objects that its marks pass over.
+    std::vector<engine::Ref<engine::GameObject>> ExclusionStamp;
+
+    void Describe(engine::Fields& fields) override;
+
+    void OnPickUp() { _hasPickeUp = true; }
+    void OnThrowOut() { _hasPickeUp = false; }
+
+protected:
+    /// `velocity` is the squared speed of the impact.
+    virtual void TryTakeDamage(IDamagable& damagable, const engine::Collision& collision, float velocity);
+
+    int Damage() const;
+    void Mark(engine::Config<DestructableData> surface, engine::Vec2 point) const;
+
+private:
+    void OnCollisionEnter(const engine::Collision& collision) override;
+
+    engine::Config<PickableWeaponData> _pickableWeaponConfig;
+    engine::Config<DestructableData> _destructableConfig;
+    engine::Ref<Stamp> _stamp;
+    float _minHitVelocity = 0;  // squared
+    bool _damageble = true;
+
+    bool _hasPickeUp = false;
+};
+
+/// Only dents, and takes no health, but a hard enough blow tears a body part off.
+class BluntDamager : public MeleeDamager {
+public:
+    void Describe(engine::Fields& fields) override;
+
+private:
+    void TryTakeDamage(IDamagable& damagable, const engine::Collision& collision, float velocity) override;
+
+    float _velocityToCriticalDamage = 0;  // squared
+};
+
+/// Cuts. With `isCriticalDamage`, the body part in which its blade sticks comes off a moment later.
+class BladeDamager : public MeleeDamager {
+public:
+    void Describe(engine::Fields& fields) override;
+    void OnBladePierce(engine::Collider& collider);
+
+private:
+    void TryTakeDamage(IDamagable& damagable, const engine::Collision& collision, float velocity) override;
+
+    bool _isCriticalDamage = true;
+    float _criticalDamageDelay = 0;  // real seconds
+    bool _stampDamage = false;       // notches props as well as flesh
+};
+
+}  // namespace tarvelo::sandbox

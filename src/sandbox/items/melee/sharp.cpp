@@ -1,0 +1,28 @@
+#include "sandbox/items/melee/sharp.h"
+
+#include "engine/content/fields.h"
+#include "sandbox/items/melee/blade.h"
+
+namespace tarvelo::sandbox {
+
+using namespace engine;
+
+void Sharp::Describe(Fields& fields) {
+    MeleePickableWeapon::Describe(fields);
+    fields.Required("blade", _blade);
+    fields.Optional("bladeEnter", _bladeEnter);
+    fields.Optional("bladeExit", _bladeExit);
+}
+
+void Sharp::InitCurrent() {
+    MeleePickableWeapon::InitCurrent();
+    _blade->OnStuck.Subscribe(this, [this] { PlayAudioOneShot(_bladeEnter); });
+    _blade->OnPokeOut.Subscribe(this, [this] { PlayAudioOneShot(_bladeExit); });
+}
+
+void Sharp::OnPickUp(sandbox::WeaponHandler& handler) {
+    _blade->ReleaseAll();
+    MeleePickableWeapon::OnPickUp(handler);
+}
+
+}  // namespace tarvelo::sandbox

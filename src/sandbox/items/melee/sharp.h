@@ -1,0 +1,25 @@
+#pragma once
+
+#include "sandbox/items/melee/melee_pickable_weapon.h"
+
+namespace tarvelo::sandbox {
+
+class Blade;
+
+/// A melee weapon with a blade that sticks.
+class Sharp : public MeleePickableWeapon {
+public:
+    void Describe(engine::Fields& fields) override;
+
+    /// Pulls it out of whatever it is stuck in.
+    void OnPickUp(sandbox::WeaponHandler& handler) override;
+
+private:
+    void InitCurrent() override;
+
+    engine::Ref<Blade> _blade;
+    engine::AudioClip _bladeEnter;
+    engine::AudioClip _bladeExit;
+};
+
+}  // namespace tarvelo::sandbox
