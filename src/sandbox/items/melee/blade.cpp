@@ -45,6 +45,7 @@ void Blade::StickIn(RigidBody& body, Collider& collider) {
         _wounds, [&body](const Wound& wound) { return wound.Joint && wound.Joint->ConnectedBody().Get() == &body; });
     _wounds.push_back({collider, isJoined ? nullptr : AddSlider(body), isMain});
     if (isMain) _bladeDamager->OnBladePierce(collider);
+    _bladeDamager->OnBladeEnter(collider, collider.ClosestPoint(Object().Position()));
 }
 
 Ref<SliderJoint> Blade::AddSlider(RigidBody& body) const {

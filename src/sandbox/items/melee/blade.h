@@ -13,8 +13,8 @@ namespace tarvelo::sandbox {
 
 class BladeDamager;
 
-/// The trigger within a cutting edge. It sticks in bodies and breakable props, and then slides in and out of them
-/// along its object's x axis, against a constant resistance.
+/// The trigger within a cutting edge, on an object at its point. It sticks in bodies and breakable props, and then
+/// slides in and out of them along its object's x axis, against a constant resistance.
 class Blade : public engine::Component {
 public:
     /// For everything that it enters.

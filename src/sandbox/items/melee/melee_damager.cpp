@@ -25,13 +25,16 @@ void MeleeDamager::Describe(Fields& fields) {
 int MeleeDamager::Damage() const { return _pickableWeaponConfig->Damage; }
 
 void MeleeDamager::OnCollisionEnter(const Collision& collision) {
-    const float velocity = collision.RelativeVelocity.SquaredLength();
-    if (!_damageble || (velocity <= _minHitVelocity && !_hasPickeUp)) return;
-    if (const auto damagable = Touched<IDamagable>(collision.Other)) TryTakeDamage(*damagable, collision, velocity);
+    Strike(collision.Other, collision.Point(), collision.RelativeVelocity.SquaredLength());
 }
 
-void MeleeDamager::TryTakeDamage(IDamagable& damagable, const Collision& collision, float /*velocity*/) {
-    Mark(damagable.DestructableData(), collision.Point());
+void MeleeDamager::Strike(const Collider& other, Vec2 point, float velocity) {
+    if (!_damageble || (velocity <= _minHitVelocity && !_hasPickeUp)) return;
+    if (const auto damagable = Touched<IDamagable>(other)) TryTakeDamage(*damagable, point, velocity);
+}
+
+void MeleeDamager::TryTakeDamage(IDamagable& damagable, Vec2 point, float /*velocity*/) {
+    Mark(damagable.DestructableData(), point);
 }
 
 void MeleeDamager::Mark(Config<DestructableData> surface, Vec2 point) const {
@@ -43,8 +46,8 @@ void BluntDamager::Describe(Fields& fields) {
     fields.Required("velocityToCriticalDamage", _velocityToCriticalDamage);
 }
 
-void BluntDamager::TryTakeDamage(IDamagable& damagable, const Collision& collision, float velocity) {
-    MeleeDamager::TryTakeDamage(damagable, collision, velocity);
+void BluntDamager::TryTakeDamage(IDamagable& damagable, Vec2 point, float velocity) {
+    MeleeDamager::TryTakeDamage(damagable, point, velocity);
     if (velocity >= _velocityToCriticalDamage) damagable.CriticalDamage(false);
 }
 
@@ -55,13 +58,18 @@ void BladeDamager::Describe(Fields& fields) {
     fields.Optional("stampDamage", _stampDamage);
 }
 
-void BladeDamager::TryTakeDamage(IDamagable& damagable, const Collision& collision, float velocity) {
-    damagable.ApplyDamage(Damage(), Object(), false, DamageType::Melee, collision.Point());
+void BladeDamager::TryTakeDamage(IDamagable& damagable, Vec2 point, float velocity) {
+    damagable.ApplyDamage(Damage(), Object(), false, DamageType::Melee, point);
     const bool isFlesh = dynamic_cast<HealthPart*>(&damagable) != nullptr;
-    if (isFlesh || _stampDamage) MeleeDamager::TryTakeDamage(damagable, collision, velocity);
+    if (isFlesh || _stampDamage) MeleeDamager::TryTakeDamage(damagable, point, velocity);
 }
 
-void BladeDamager::OnBladePierce(Collider& collider) {
+void BladeDamager::OnBladeEnter(const Collider& collider, Vec2 point) {
+    const Vec2 velocity = Object().GetComponentInParent<RigidBody>()->Velocity() - collider.Body()->Velocity();
+    Strike(collider, point, velocity.SquaredLength());
+}
+
+void BladeDamager::OnBladePierce(const Collider& collider) {
     const auto pierced = collider.Object().GetComponent<IDamagable>();
     if (!_isCriticalDamage || !pierced) return;
     Tweens().DelayedCall(_criticalDamageDelay, [pierced] {

@@ -24,7 +24,8 @@ public:
 
 protected:
     /// `velocity` is the squared speed of the impact.
-    virtual void TryTakeDamage(IDamagable& damagable, const engine::Collision& collision, float velocity);
+    void Strike(const engine::Collider& other, engine::Vec2 point, float velocity);
+    virtual void TryTakeDamage(IDamagable& damagable, engine::Vec2 point, float velocity);
 
     int Damage() const;
     void Mark(engine::Config<DestructableData> surface, engine::Vec2 point) const;
@@ -47,7 +48,7 @@ public:
     void Describe(engine::Fields& fields) override;
 
 private:
-    void TryTakeDamage(IDamagable& damagable, const engine::Collision& collision, float velocity) override;
+    void TryTakeDamage(IDamagable& damagable, engine::Vec2 point, float velocity) override;
 
     float _velocityToCriticalDamage = 0;  // squared
 };
@@ -56,10 +57,13 @@ private:
 class BladeDamager : public MeleeDamager {
 public:
     void Describe(engine::Fields& fields) override;
-    void OnBladePierce(engine::Collider& collider);
+
+    /// The point has gone in, which is a hit although nothing solid has met.
+    void OnBladeEnter(const engine::Collider& collider, engine::Vec2 point);
+    void OnBladePierce(const engine::Collider& collider);
 
 private:
-    void TryTakeDamage(IDamagable& damagable, const engine::Collision& collision, float velocity) override;
+    void TryTakeDamage(IDamagable& damagable, engine::Vec2 point, float velocity) override;
 
     bool _isCriticalDamage = true;
     float _criticalDamageDelay = 0;  // real seconds
