@@ -43,6 +43,8 @@ public:
 
     // Falling and getting up.
 
+    bool IsDriven() const { return IsIn(*_activeState); }
+
     /// Does nothing while weightless.
     void Fall();
 

@@ -18,6 +18,9 @@ namespace {
 /// Real seconds for the arms to come up before the weapon's weight is on them.
 constexpr float WeldDelay = 0.3F;
 
+/// The degrees by which the wrist can turn a welded weapon in one step.
+constexpr float WristPin = 30;
+
 }  // namespace
 
 void WeaponHandler::Describe(Fields& fields) {
@@ -30,6 +33,7 @@ void WeaponHandler::Describe(Fields& fields) {
     fields.Required("limbSolvers", _limbSolvers);
     fields.Required("limbSolversOneHand", _limbSolversOneHand);
     fields.Required("shoulder", _shoulder);
+    fields.Required("posedHand", _posedHand);
     fields.Required("recoilObject", _recoilObject);
     fields.Required("targetParent", _targetParent);
     fields.Required("frontHandTarget", _frontHandTarget);
@@ -51,6 +55,18 @@ void WeaponHandler::OnUpdate() {
     if (const Ref<GameObject> grip = _currentPickableWeapon->BackHandPoint()) {
         _backHandTarget->SetPosition(grip->Position() - _puppetMaster2D->HandOffset());
     }
+}
+
+// The arm's muscles alone would leave a long weapon swinging about its aim.
+void WeaponHandler::OnFixedUpdate() {
+    const Ref<RigidBody> body = _fixedJoint2D->ConnectedBody();
+    if (!body || !_puppetMaster2D->IsDriven()) return;
+
+    const float angle = body->Object().Angle();
+    const float wanted =
+        _posedHand->WorldPose().Child({}, _currentPickableWeapon->Data().LocalHandRotation, {1, 1}).Angle;
+    body->RotateTo(angle + std::clamp(DeltaAngle(angle, wanted), -WristPin, WristPin));
+    body->SetVelocity(_frontHand->GetComponentInParent<RigidBody>()->Velocity());
 }
 
 ChooseType WeaponHandler::WeaponType() const { return _currentPickableWeapon->Data().Type; }

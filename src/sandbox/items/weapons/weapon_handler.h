@@ -60,6 +60,7 @@ public:
 private:
     void OnCreate() override;
     void OnUpdate() override;
+    void OnFixedUpdate() override;
 
     void Mount(PickableWeapon& weapon);
     void Weld() const;
@@ -79,6 +80,7 @@ private:
     std::vector<engine::Ref<engine::TwoBoneIk>> _limbSolvers;
     std::vector<engine::Ref<engine::TwoBoneIk>> _limbSolversOneHand;
     engine::Ref<engine::GameObject> _shoulder;
+    engine::Ref<engine::GameObject> _posedHand;
     engine::Ref<engine::GameObject> _recoilObject;
     engine::Ref<engine::GameObject> _targetParent;
     engine::Ref<engine::GameObject> _frontHandTarget;
