@@ -45,14 +45,14 @@ TEST(AdsProvider, PaysOnceAndOnlyForAVideoCompletedBeforeItsClose) {
     MediationAdsProvider provider(mediation);
     int rewards = 0;
 
-    provider.ShowRewarded([&] { ++rewards; });
+    provider.ShowRewarded([&](bool isEarned) { rewards += isEarned ? 1 : 0; });
     mediation.Raised.RewardedClosed();
     mediation.Raised.RewardedCompleted();
-    provider.ShowRewarded([&] { ++rewards; });
+    provider.ShowRewarded([&](bool isEarned) { rewards += isEarned ? 1 : 0; });
     mediation.Raised.RewardedClosed();
     EXPECT_EQ(rewards, 0);
 
-    provider.ShowRewarded([&] { ++rewards; });
+    provider.ShowRewarded([&](bool isEarned) { rewards += isEarned ? 1 : 0; });
     mediation.Raised.RewardedCompleted();
     mediation.Raised.RewardedClosed();
     mediation.Raised.RewardedClosed();

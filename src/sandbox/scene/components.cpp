@@ -4,12 +4,18 @@
 #include "sandbox/scene/audio/audio_system.h"
 #include "sandbox/scene/buttons/base_world_button.h"
 #include "sandbox/scene/buttons/restart_button.h"
+#include "sandbox/scene/buttons/scene_loader.h"
 #include "sandbox/scene/camera/camera_controller.h"
 #include "sandbox/scene/camera/camera_converter.h"
 #include "sandbox/scene/camera/paralax.h"
+#include "sandbox/scene/collectables/collectable_element_ui.h"
+#include "sandbox/scene/collectables/collectables_panel_ui.h"
+#include "sandbox/scene/collectables/initialize_collectables.h"
+#include "sandbox/scene/collectables/tarvelo_colletables.h"
 #include "sandbox/scene/composite_root_sandbox.h"
 #include "sandbox/scene/controls/control_buttons_handler.h"
 #include "sandbox/scene/hud/ad_window.h"
+#include "sandbox/scene/hud/level_ui.h"
 #include "sandbox/scene/hud/main_menu_ui.h"
 #include "sandbox/scene/levels/bootstrap.h"
 #include "sandbox/scene/levels/check_level_access.h"
@@ -22,17 +28,35 @@
 #include "sandbox/scene/library/library_game_objects.h"
 #include "sandbox/scene/library/sandbox_window.h"
 #include "sandbox/scene/library/unlock_item_window.h"
+#include "sandbox/scene/menu/campaign_panel_controller.h"
+#include "sandbox/scene/menu/load_location_on_click.h"
+#include "sandbox/scene/menu/location_card_spawner.h"
+#include "sandbox/scene/menu/location_card_ui.h"
+#include "sandbox/scene/menu/model_panel_window.h"
+#include "sandbox/scene/menu/shop_window.h"
 #include "sandbox/scene/progress/game_param_factory.h"
 #include "sandbox/scene/progress/tutorial_system.h"
 #include "sandbox/scene/rewards/fly_icons_fabric.h"
 #include "sandbox/scene/rewards/level_up_panel.h"
 #include "sandbox/scene/rewards/user_profile_ui.h"
+#include "sandbox/scene/rules/check_point.h"
+#include "sandbox/scene/rules/end_triggers.h"
+#include "sandbox/scene/rules/on_all_killed.h"
+#include "sandbox/scene/rules/revive_system.h"
+#include "sandbox/scene/rules/water_interaction.h"
+#include "sandbox/scene/scenery/terrain.h"
+#include "sandbox/scene/settings/castom_localized_text.h"
+#include "sandbox/scene/settings/language_settings.h"
+#include "sandbox/scene/settings/setting_window.h"
 #include "sandbox/scene/spawning/pool.h"
 #include "sandbox/scene/spawning/pool_hub.h"
 #include "sandbox/scene/spawning/scripted_background.h"
 #include "sandbox/scene/spawning/spawn_objects.h"
 #include "sandbox/scene/touch/drag_and_drop.h"
 #include "sandbox/scene/touch/hand.h"
+#include "sandbox/scene/windows/lose_window.h"
+#include "sandbox/scene/windows/ui_visual.h"
+#include "sandbox/scene/windows/win_window.h"
 
 namespace tarvelo::sandbox {
 
@@ -52,6 +76,14 @@ void RegisterSceneComponents(ComponentRegistry& registry) {
     registry.Add<DataInterlayer, GameParamFactory, GeneralDataHandler, ObjectAccess, TutorialSystem>();
     registry.Add<FlyIconsFabric, FlyIconUI, LevelUpPanel, RewardUI, UserProfileUI>();
     registry.Add<Bootstrap, CheckLevelAccess, Level, LevelsAnalyticsService, LevelSetUp, LocationLoader>();
+    registry.Add<LevelUI, LoseWindow, SceneLoader, UIVisual, WinWindow>();
+    registry.Add<CheckPoint, LoseOnDestroyTransport, LoseOnDie, OnAllKilled, ReviveSystem, WaterInteraction,
+                 WinOnLayerInter>();
+    registry
+        .Add<BaseCollectable, CollectableElementUI, CollectablesPanelUI, InitializeCollectables, TarveloColletables>();
+    registry.Add<CampaignPanelController, LoadLocationOnClick, LocationCardSpawner, LocationCardUI, ModelPanelWindow>();
+    registry.Add<CastomLocalizedText, LanguageSettings, SettingWindow, ShopPage, ShopWindow>();
+    registry.Add<Terrain>();
 }
 
 }  // namespace tarvelo::sandbox

@@ -8,6 +8,7 @@
 #include "sandbox/scene/camera/camera_converter.h"
 #include "sandbox/scene/controls/control_buttons_handler.h"
 #include "sandbox/scene/hud/ad_window.h"
+#include "sandbox/scene/hud/level_ui.h"
 #include "sandbox/scene/hud/main_menu_ui.h"
 #include "sandbox/scene/levels/bootstrap.h"
 #include "sandbox/scene/levels/level_set_up.h"
@@ -18,6 +19,8 @@
 #include "sandbox/scene/progress/game_param_factory.h"
 #include "sandbox/scene/progress/object_access.h"
 #include "sandbox/scene/progress/tutorial_system.h"
+#include "sandbox/scene/rules/revive_system.h"
+#include "sandbox/scene/settings/language_settings.h"
 #include "sandbox/scene/spawning/pool.h"
 #include "sandbox/scene/spawning/pool_hub.h"
 #include "sandbox/scene/spawning/spawn_objects.h"
@@ -69,6 +72,8 @@ void CompositeRootSandbox::Describe(Fields& fields) {
     fields.Required("bootstrap", _bootstrap);
     fields.Required("locationLoader", _locationLoader);
     fields.Required("levelSetUp", _levelSetUp);
+    fields.Required("levelUI", _levelUI);
+    fields.Required("reviveSystem", _reviveSystem);
 
     fields.Required("generalDataHandler", _generalDataHandler);
     fields.Required("gameParamFactory", _gameParamFactory);
@@ -113,7 +118,7 @@ void CompositeRootSandbox::OnDestroy() {
 void CompositeRootSandbox::CreateServices() {
     _dataLoader.emplace();
     _rayCaster.emplace(_camera);
-    _reloader.emplace(*_locationLoader);
+    _reloader.emplace(*_locationLoader, _compositeMaster->SceneLoader());
     _entitiesToggleService.emplace(*_cameraController, *_dragAndDrop, _mainMenuUI->CharacterControllsButtons(),
                                    *_controlButtonsHandler, *_sandboxWindow);
     PhysicSimulator::Construct();
@@ -148,6 +153,7 @@ void CompositeRootSandbox::FillGameComponets() {
     _gameComponets.EntitiesToggleService = *_entitiesToggleService;
     _gameComponets.ControlButtonsHandler = _controlButtonsHandler;
     _gameComponets.AudioSystem = _audioSystem;
+    _gameComponets.ReviveSystem = _reviveSystem;
     _gameComponets.AIEnemyHasher = _aIEnemyHasher;
     _gameComponets.DestructionQueueHandler = _destructionQueueHandler;
     _gameComponets.IngameEventsPresenter = _ingameEventsPresenter;
@@ -194,14 +200,28 @@ void CompositeRootSandbox::ConstructLocations() {
     _levelSetUp->Construct(*_gamePlayUI, *_mainMenuUI, *_dragAndDrop, *_cameraController, *_audioSystem,
                            *_sandboxWindow);
     _locationLoader->Construct(*_levelSetUp, _gameComponets);
-    _bootstrap->Construct(*_locationLoader);
+    _bootstrap->Construct(*_locationLoader, *_reloader);
+    _reviveSystem->Construct(_gameComponets);
+
+    LevelServices services;
+    services.Components = _gameComponets;
+    services.Loader = _locationLoader;
+    services.SetUp = _levelSetUp;
+    services.Data = *_dataLoader;
+    services.Params = _gameParamFactory;
+    services.PlayerLevel = *_playerLevelSystem;
+    _levelUI->Construct(services, *_objectAccess);
+    _levelWiring.emplace(services);
 }
 
 void CompositeRootSandbox::Initialize() {
+    LanguageSettings::ApplyStored();
+    _reloader->LoadSavedLocation();
     _levelMeta.Initialize();
     _libraryGameObjects->Initialize();
     _bootstrap->Initialize();
     _gameParamFactory->Initialize();
+    _reviveSystem->Initialize();
     _sandboxWindow->Initialize();
     BaseButton::ConstructAll(*_canvas, *_audioSystem);
     _compositeMaster->SetGameMode(shell::GameMode::Default);

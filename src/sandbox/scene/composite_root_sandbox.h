@@ -7,6 +7,7 @@
 #include "sandbox/core/signal_bus.h"
 #include "sandbox/scene/controls/entities_toggle_service.h"
 #include "sandbox/scene/levels/level_meta.h"
+#include "sandbox/scene/levels/level_wiring.h"
 #include "sandbox/scene/levels/reloader.h"
 #include "sandbox/scene/physic_simulator.h"
 #include "sandbox/scene/progress/data_loader.h"
@@ -38,6 +39,7 @@ class DragAndDrop;
 class Hand;
 class LevelsAnalyticsService;
 class LevelSetUp;
+class LevelUI;
 class LibraryGameObjects;
 class MainMenuUI;
 class ObjectAccess;
@@ -94,6 +96,8 @@ private:
     engine::Ref<Bootstrap> _bootstrap;
     engine::Ref<LocationLoader> _locationLoader;
     engine::Ref<LevelSetUp> _levelSetUp;
+    engine::Ref<LevelUI> _levelUI;
+    engine::Ref<ReviveSystem> _reviveSystem;
 
     engine::Ref<GeneralDataHandler> _generalDataHandler;
     engine::Ref<GameParamFactory> _gameParamFactory;
@@ -118,6 +122,7 @@ private:
     std::optional<Reloader> _reloader;
     std::optional<EntitiesToggleService> _entitiesToggleService;
     std::optional<PlayerLevelSystem> _playerLevelSystem;
+    std::optional<LevelWiring> _levelWiring;
 };
 
 }  // namespace tarvelo::sandbox

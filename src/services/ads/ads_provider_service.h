@@ -4,14 +4,16 @@
 
 namespace tarvelo::services {
 
-/// Shows full-screen ads. When none is ready nothing happens, and the callback is never called.
+/// Shows full-screen ads. When no interstitial is ready nothing happens, and its callback is never called.
 class IAdsProviderService {
 public:
     virtual ~IAdsProviderService() = default;
 
     virtual bool IsInterstitialReady() const = 0;
     virtual void ShowInterstitial(std::function<void()> onInterstitialClosed) = 0;
-    virtual void ShowRewarded(std::function<void()> onRewarded) = 0;
+
+    /// `onEnd` hears whether the reward was earned; at once when there is no video.
+    virtual void ShowRewarded(std::function<void(bool)> onEnd) = 0;
 };
 
 }  // namespace tarvelo::services

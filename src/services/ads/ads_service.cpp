@@ -49,10 +49,12 @@ void AdsService::ShowInterstitial(Ref<const Tracked> owner, std::function<void()
     });
 }
 
-void AdsService::TryShowRewarded(Ref<const Tracked> owner, std::function<void()> onRewarded) {
+void AdsService::TryShowRewarded(Ref<const Tracked> owner, std::function<void()> onRewarded,
+                                 std::function<void()> onMissed) {
     LogInfo("RewardAd");
-    _adsProvider->ShowRewarded([owner, reward = std::move(onRewarded)] {
-        if (owner) reward();
+    _adsProvider->ShowRewarded([owner, reward = std::move(onRewarded), miss = std::move(onMissed)](bool isEarned) {
+        const std::function<void()>& call = isEarned ? reward : miss;
+        if (owner && call) call();
     });
     _timer.StartTicking();
 }

@@ -17,7 +17,7 @@ class AnalyticService;
 class IMediationManager;
 
 /// When ads are shown: an interstitial at a scene change, spaced by a cooldown in real time, and a video on request.
-/// A callback is dropped when its `owner` is gone, and is never called when no ad was ready.
+/// A callback is dropped when its `owner` is gone. Only `onMissed` is called when no ad was ready.
 class AdsService : public engine::Component {
 public:
     void Describe(engine::Fields& fields) override;
@@ -31,8 +31,10 @@ public:
     /// Whatever the cooldown and the pause say.
     void ShowInterstitial(engine::Ref<const Tracked> owner, std::function<void()> onInterstitialClosed);
 
-    /// Calls back when a video that was watched to its end closes. Restarts the cooldown even if there is no video.
-    void TryShowRewarded(engine::Ref<const Tracked> owner, std::function<void()> onRewarded);
+    /// Calls `onRewarded` when a video that was watched to its end closes, and `onMissed` when it closes early or there
+    /// is none. Restarts the cooldown even if there is no video.
+    void TryShowRewarded(engine::Ref<const Tracked> owner, std::function<void()> onRewarded,
+                         std::function<void()> onMissed = {});
 
     /// Restarts the running cooldown if `force` is set or more than that is left of it, and otherwise holds for the
     /// next.

@@ -26,9 +26,9 @@ void MediationAdsProvider::ShowInterstitial(std::function<void()> onInterstitial
     _manager->Show(AdType::Interstitial);
 }
 
-void MediationAdsProvider::ShowRewarded(std::function<void()> onRewarded) {
-    if (!_manager->IsReady(AdType::Rewarded)) return;
-    _onRewarded = std::move(onRewarded);
+void MediationAdsProvider::ShowRewarded(std::function<void(bool)> onEnd) {
+    if (!_manager->IsReady(AdType::Rewarded)) return onEnd(false);
+    _onRewardedEnd = std::move(onEnd);
     // The last video's completion may have come after its close, and must not pay for this one.
     _completedRewarded = false;
     _manager->Show(AdType::Rewarded);
@@ -39,8 +39,8 @@ void MediationAdsProvider::OnInterstitialClosed() {
 }
 
 void MediationAdsProvider::OnRewardedClosed() {
-    const auto onRewarded = std::exchange(_onRewarded, {});
-    if (std::exchange(_completedRewarded, false) && onRewarded) onRewarded();
+    const bool isEarned = std::exchange(_completedRewarded, false);
+    if (const auto onEnd = std::exchange(_onRewardedEnd, {})) onEnd(isEarned);
 }
 
 }  // namespace tarvelo::services

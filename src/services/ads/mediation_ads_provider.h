@@ -18,7 +18,7 @@ public:
 
     bool IsInterstitialReady() const override;
     void ShowInterstitial(std::function<void()> onInterstitialClosed) override;
-    void ShowRewarded(std::function<void()> onRewarded) override;
+    void ShowRewarded(std::function<void(bool)> onEnd) override;
 
 private:
     void OnInterstitialClosed();
@@ -26,7 +26,7 @@ private:
 
     engine::Ref<IMediationManager> _manager;
     std::function<void()> _onInterstitialClosed;
-    std::function<void()> _onRewarded;
+    std::function<void(bool)> _onRewardedEnd;
     bool _completedRewarded = false;
 };
 

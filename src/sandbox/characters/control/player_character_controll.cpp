@@ -27,7 +27,7 @@ void PlayerCharacterControll::Describe(Fields& fields) { fields.Required("player
 
 void PlayerCharacterControll::Construct(GameComponets& gameComponets) {
     _gameComponets = gameComponets;
-    _player->Construct(gameComponets.SignalBus);
+    _player->Construct(*gameComponets.SignalBus, *gameComponets.ReviveSystem);
     Init();
     gameComponets.SignalBus->Win.Subscribe(this, &PlayerCharacterControll::BlockInput);
     gameComponets.SignalBus->Lose.Subscribe(this, &PlayerCharacterControll::BlockInput);

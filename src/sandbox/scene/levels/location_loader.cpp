@@ -38,6 +38,8 @@ void LocationLoader::LoadLocation(Config<LevelConfig> config) {
     const Ref<GameObject> location = Instantiate(config->Prefab, _locationContainer);
     _currentLevel = config;
     if (const auto level = location->GetComponent<Level>()) level->Construct(*_gameComponets);
+    // It lingers until the end of the frame, and must not meet the new one.
+    if (_currentLocation) _currentLocation->SetActive(false);
     Destroy(std::exchange(_currentLocation, location));
 
     _levelSetUp->SetupConfig(config);

@@ -30,6 +30,7 @@ public:
     void LoadLocation(engine::Config<LevelConfig> config);
 
     engine::Config<LevelConfig> CurrentLevel() const { return _currentLevel; }
+    engine::Ref<engine::GameObject> CurrentLocation() const { return _currentLocation; }
 
     /// Of the current one's type. Empty after the last.
     engine::Config<LevelConfig> GetNextLocation() const;

@@ -3,6 +3,10 @@
 #include "engine/content/config.h"
 #include "engine/core/event.h"
 
+namespace tarvelo::shell {
+class SceneLoader;
+}  // namespace tarvelo::shell
+
 namespace tarvelo::sandbox {
 
 class LocationLoader;
@@ -15,19 +19,25 @@ public:
 
     virtual ~IReloader() = default;
 
-    /// True until the first request.
+    /// True from entering the sandbox until the first request.
     virtual bool FirstLoad() const = 0;
 
     virtual void LoadMenu() = 0;
+
+    /// After the last level of a type comes the menu.
     virtual void LoadNextLocation() = 0;
 
     /// Raises `BeforeReload` first.
     virtual void ReloadLocation() = 0;
 };
 
+/// Changes level by loading the whole scene again, so that nothing of the last run is left in it.
 class Reloader : public engine::Tracked, public IReloader {
 public:
-    explicit Reloader(LocationLoader& locationLoader);
+    Reloader(LocationLoader& locationLoader, shell::SceneLoader& sceneLoader);
+
+    /// Hands the loader the level for which the scene was reloaded, if it was.
+    void LoadSavedLocation();
 
     bool FirstLoad() const override { return _reloadCounter == 0; }
     void LoadMenu() override { ReloadScene({}); }
@@ -38,7 +48,7 @@ private:
     void ReloadScene(engine::Config<LevelConfig> nextLevel);
 
     engine::Ref<LocationLoader> _locationLoader;
-    engine::Config<LevelConfig> _nextLevel;
+    engine::Ref<shell::SceneLoader> _sceneLoader;
     int _reloadCounter = 0;
 };
 

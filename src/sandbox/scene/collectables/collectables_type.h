@@ -1,0 +1,7 @@
+#pragma once
+
+namespace tarvelo::sandbox {
+
+enum class CollectablesType { None, Tarvelo };
+
+}  // namespace tarvelo::sandbox

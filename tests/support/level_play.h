@@ -1,0 +1,55 @@
+#pragma once
+
+#include "support/sandbox_play.h"
+
+namespace tarvelo::sandbox {
+class Character;
+}  // namespace tarvelo::sandbox
+
+namespace tarvelo {
+
+/// The sandbox's levels, reached through the cards and played by finger.
+/// Places are in the level's own units: from where the player starts, on the ground line.
+class LevelPlay : public SandboxPlay {
+public:
+    /// From anywhere in the sandbox to the chapter that holds that level's card.
+    void OpenChapterOf(int id);
+
+    /// Marks the level before it as completed, and taps its card.
+    void OpenLevel(int id);
+
+    /// Taps a button that loads the scene again, and waits until that can be played.
+    void TapAndReload(std::string_view button);
+
+    static int LevelId();
+
+    /// Waits for the win window, and until it has counted everything up.
+    [[nodiscard]] bool AwaitWin(double maxSeconds = 10);
+
+    /// Leaves the win window by Continue, past the level-up panel if that comes.
+    void ContinueAfterWin();
+
+    /// The filled slots of the win window.
+    static int FilledSlots();
+
+    // On foot.
+
+    /// The character that the player steers, if any.
+    static engine::Ref<sandbox::Character> Hero();
+    static engine::Vec2 Feet();
+    void TapHero();
+
+    /// Holds the stick that way until the condition holds or the level ends. Throws if neither comes about.
+    void Steer(engine::Vec2 direction, const std::function<bool()>& isThere);
+
+    /// To the right or the left, with a jump on passing each of `jumps`.
+    void WalkTo(float x, std::vector<float> jumps = {});
+    void ClimbTo(float y);
+
+    driver::Driver& Finger() { return player; }
+
+protected:
+    bool IsOver() const;
+};
+
+}  // namespace tarvelo
