@@ -11,7 +11,8 @@ void WeaponPlay::SetUp() {
 }
 
 Ref<PickableWeapon> WeaponPlay::Arm(const Character& character, const std::string& item) {
-    return Spawn(item, Chest(character))->GetComponent<PickableWeapon>();
+    Spawn(item, Chest(character));
+    return character.PickableWeapon();
 }
 
 Ref<GameObject> WeaponPlay::Lay(const std::string& item, float x) {

@@ -20,7 +20,8 @@ inline constexpr int LooseWeapon = 14;
 inline constexpr int Toilet = 15;
 inline constexpr int Zombie = 16;
 inline constexpr int Weapon = 17;  // held or dragged
-inline constexpr int Hard = 23;    // bullets strike sparks from it
+inline constexpr int InteractionTrigger = 18;
+inline constexpr int Hard = 23;  // bullets strike sparks from it
 
 }  // namespace layers
 

@@ -107,12 +107,34 @@ void PickableWeapon::Drop() {
     _onDrop();
 }
 
-void PickableWeapon::DisableCollisionWithOwner(ColliderSpan ownerColliders) const {
+void PickableWeapon::DisableCollisionWithOwner(ColliderSpan ownerColliders) {
+    ForgetFormerOwner();
     IgnoreCollisions(_disableCollisionWithOwner, ownerColliders, true);
 }
 
 void PickableWeapon::EnableCollisionWithOwner(ColliderSpan ownerColliders) {
-    IgnoreCollisions(_disableCollisionWithOwner, ownerColliders, false);
+    _formerOwner.assign(ownerColliders.begin(), ownerColliders.end());
+    IgnoreCollisions(_disableCollisionWithOwner, _formerOwner, true);
+    StartCoroutine(FallClear());
+}
+
+Routine PickableWeapon::FallClear() {
+    while (IsWithinFormerOwner()) co_await NextFrame();
+    ForgetFormerOwner();
+}
+
+bool PickableWeapon::IsWithinFormerOwner() const {
+    for (const Ref<Collider>& part : _formerOwner) {
+        if (!part || part->IsTrigger()) continue;
+        const Rect bounds = part->Bounds();
+        const auto overlaps = [&bounds](Ref<Collider> own) { return own->Bounds().Overlaps(bounds); };
+        if (std::ranges::any_of(_disableCollisionWithOwner, overlaps)) return true;
+    }
+    return false;
+}
+
+void PickableWeapon::ForgetFormerOwner() {
+    IgnoreCollisions(_disableCollisionWithOwner, std::exchange(_formerOwner, {}), false);
 }
 
 void PickableWeapon::SwitchColliders(bool isOn) const {

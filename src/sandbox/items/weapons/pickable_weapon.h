@@ -49,7 +49,9 @@ public:
     virtual void OnPickUp(WeaponHandler& handler);
     virtual void OnThrowOut();
     virtual void SetStampExclusion(std::span<const engine::Ref<engine::SpriteRenderer>> /*sprites*/) {}
-    void DisableCollisionWithOwner(ColliderSpan ownerColliders) const;
+    void DisableCollisionWithOwner(ColliderSpan ownerColliders);
+
+    /// Takes effect once the weapon has fallen clear, or it would wedge in its owner or stab him.
     virtual void EnableCollisionWithOwner(ColliderSpan ownerColliders);
 
     /// Whether `Colliders` are switched off while it is held.
@@ -76,6 +78,9 @@ private:
     void OnInit() override;
     void OnCollisionEnter(const engine::Collision& collision) override;
 
+    engine::Routine FallClear();
+    bool IsWithinFormerOwner() const;
+    void ForgetFormerOwner();
     void SwitchColliders(bool isOn) const;
     void SortAt(std::string_view layer, int order) const;
 
@@ -92,6 +97,7 @@ private:
 
     engine::Config<PickableWeaponData> _data;
     engine::Ref<sandbox::WeaponHandler> _weaponHandler;
+    std::vector<engine::Ref<engine::Collider>> _formerOwner;
     WeaponDropState _dropState;
     WeaponPickUpState _pickUpState;
 };

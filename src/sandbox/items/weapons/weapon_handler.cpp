@@ -18,8 +18,9 @@ namespace {
 /// Real seconds for the arms to come up before the weapon's weight is on them.
 constexpr float WeldDelay = 0.3F;
 
-/// The degrees by which the wrist can turn a welded weapon in one step.
-constexpr float WristPin = 30;
+// How far a welded weapon is moved in one step, in degrees and in units.
+constexpr float MaxSwing = 18;
+constexpr float MaxThrust = 0.25F;
 
 }  // namespace
 
@@ -57,16 +58,23 @@ void WeaponHandler::OnUpdate() {
     }
 }
 
-// The arm's muscles alone would leave a long weapon swinging about its aim.
+// The arm's muscles alone could neither swing a heavy weapon nor hold a long one still.
 void WeaponHandler::OnFixedUpdate() {
     const Ref<RigidBody> body = _fixedJoint2D->ConnectedBody();
     if (!body || !_puppetMaster2D->IsDriven()) return;
 
+    const PickableWeaponData& data = _currentPickableWeapon->Data();
+    const Pose wanted = _posedHand->WorldPose().Child(data.LocalHandPosition, data.LocalHandRotation, {1, 1});
     const float angle = body->Object().Angle();
-    const float wanted =
-        _posedHand->WorldPose().Child({}, _currentPickableWeapon->Data().LocalHandRotation, {1, 1}).Angle;
-    body->RotateTo(angle + std::clamp(DeltaAngle(angle, wanted), -WristPin, WristPin));
-    body->SetVelocity(_frontHand->GetComponentInParent<RigidBody>()->Velocity());
+    const float gap = DeltaAngle(angle, wanted.Angle);
+    const float turn = std::clamp(gap, -MaxSwing, MaxSwing);
+
+    // Along the arc about the shoulder, which is itself on the move.
+    const Vec2 reach = (wanted.Position - _shoulder->Position()).Rotated(turn - gap);
+    const Vec2 travel = _puppetMaster2D->MainBody()->Velocity() * Clock::FixedDelta;
+    const Vec2 grip = _shoulder->Position() + _puppetMaster2D->HandOffset() + reach;
+    body->MoveTo(MoveTowards(body->Object().Position(), grip, MaxThrust) + travel);
+    body->RotateTo(angle + turn);
 }
 
 ChooseType WeaponHandler::WeaponType() const { return _currentPickableWeapon->Data().Type; }

@@ -32,7 +32,8 @@ void DragAndDrop::Construct(CameraController& cameraController, CameraConverter&
 
 std::vector<Ref<Collider>> DragAndDrop::GetRaycastObjects(Vec2 screenPosition) const {
     const Vec2 point = _cameraConverter->ScreenToWorldPoint(screenPosition);
-    std::vector<Ref<Collider>> hits = Physics().OverlapPoint(point, ~LayerMask::Of({layers::Untouchable}));
+    std::vector<Ref<Collider>> hits =
+        Physics().OverlapPoint(point, ~LayerMask::Of({layers::Untouchable, layers::InteractionTrigger}));
     hits.resize(std::min(hits.size(), MaxHits));
     return hits;
 }
