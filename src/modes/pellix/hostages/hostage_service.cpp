@@ -1,0 +1,45 @@
+#include "modes/pellix/hostages/hostage_service.h"
+
+#include "engine/content/fields.h"
+#include "engine/core/game_object.h"
+#include "modes/pellix/hostages/hostage_facade.h"
+#include "modes/pellix/levels/level_service.h"
+#include "modes/pellix/scene/game_components.h"
+#include "modes/pellix/sound/pellix_audio.h"
+#include "shell/toolkit/game_factory.h"
+
+namespace tarvelo::pellix {
+
+using namespace engine;
+
+void HostageService::Describe(Fields& fields) {
+    fields.Required("dogPrefab", _dogPrefab);
+    fields.Required("pandaPrefab", _pandaPrefab);
+    fields.Required("elephantPrefab", _elephantPrefab);
+    fields.Optional("monsterSpawnDelay", _monsterSpawnDelay);
+}
+
+void HostageService::Generate(const GameComponents& game, LevelService& level) {
+    for (const auto& point : Object().GetComponentsInChildren<HostagePoint>(Inactive::Include)) {
+        const auto hostage = _hostages.emplace_back(game.GameFactory->Create(TemplateOf(point->Type()), Object()));
+        hostage->Object().SetPosition(point->GetPosition());
+        hostage->Construct(*game.PellixAudioService, _monsterSpawnDelay);
+        hostage->Struck.Subscribe(&level, &LevelService::FailLevel);
+    }
+}
+
+void HostageService::Win() const {
+    for (const auto& hostage : _hostages) hostage->PlayWinAnimation();
+}
+
+void HostageService::Lose() const {
+    for (const auto& hostage : _hostages) hostage->PlayLoseAnimation();
+}
+
+const Template<HostageFacade>& HostageService::TemplateOf(HostageType type) const {
+    if (type == HostageType::Panda) return _pandaPrefab;
+    if (type == HostageType::Elephant) return _elephantPrefab;
+    return _dogPrefab;
+}
+
+}  // namespace tarvelo::pellix

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/core/math.h"
+#include "modes/pellix/obstacles/disabling_logic.h"
+
+namespace tarvelo::pellix {
+
+/// A plank. When it breaks, it takes whoever is above it and within its width of its middle.
+class WoodLogic : public DisablingLogic {
+public:
+    void Initialize() override;
+
+    void GetHit(engine::Vec2 velocity) override;
+
+private:
+    void DropLoad(float width) const;
+
+    bool _isHittable = false;
+};
+
+}  // namespace tarvelo::pellix

@@ -1,0 +1,84 @@
+#include "modes/pellix/weapons/gravity/gravity_character_weapon.h"
+
+#include "engine/animation/tween.h"
+#include "engine/animation/tweens.h"
+#include "engine/content/fields.h"
+#include "engine/core/game_object.h"
+#include "engine/physics/collider.h"
+#include "modes/pellix/levels/level_service.h"
+#include "modes/pellix/levels/point.h"
+#include "modes/pellix/player/character.h"
+#include "modes/pellix/player/player_input.h"
+#include "modes/pellix/scene/game_components.h"
+#include "modes/pellix/weapons/gravity/interactable_object.h"
+
+namespace tarvelo::pellix {
+
+using namespace engine;
+
+namespace {
+
+// Seconds of real time from a press to the beam.
+constexpr float BeamDelay = 0.1F;
+constexpr float BeamDelayWhileHolding = 0.3F;
+
+}  // namespace
+
+void GravityCharacterWeapon::Describe(Fields& fields) {
+    CharacterWeapon::Describe(fields);
+    fields.Required("gravityPullThrower", _gravityPullThrower);
+    fields.Required("animator", _animator);
+    fields.Required("aimPoint", _aimPoint);
+    fields.Required("dirPoint", _dirPoint);
+}
+
+void GravityCharacterWeapon::Construct(const GameComponents& game, LevelService& level, Character& character) {
+    CharacterWeapon::Construct(game, level, character);
+    _playerInput = game.PlayerInput;
+    _animator.Construct(*this);
+    _gravityPullThrower.Construct(*_playerInput, *_aimPoint, *this);
+    _playerInput->PointerDown.Subscribe(this, &GravityCharacterWeapon::OnPress);
+    _playerInput->PointerUp.Subscribe(this, &GravityCharacterWeapon::OnRelease);
+}
+
+void GravityCharacterWeapon::OnLateUpdate() {
+    if (!_animator.Enabled()) return;
+    const std::optional<RayHit> hit = CastCatchRay();
+    _animator.SetPoints(hit ? hit->Point : _dirPoint->Position());
+}
+
+void GravityCharacterWeapon::OnPress() {
+    if (!CanShoot() || _tween) return;
+    const float delay = _gravityPullThrower.HasTarget() ? BeamDelayWhileHolding : BeamDelay;
+    _tween = Tweens().DelayedCall(delay, [this] { _animator.Enable(); });
+}
+
+void GravityCharacterWeapon::OnRelease() {
+    Tweens().Kill(_tween);
+    _animator.Disable();
+    if (_gravityPullThrower.HasTarget()) return TryThrow();
+    if (CanShoot()) TryCatch();
+}
+
+void GravityCharacterWeapon::TryCatch() {
+    const std::optional<RayHit> hit = CastCatchRay();
+    if (!hit) return;
+    const auto target = hit->Collider->Object().GetComponentInParent<InteractableObject>();
+    if (!target || !target->CanBeCaught()) return;
+
+    _playerInput->ChangeState(InputState::Catch);
+    _gravityPullThrower.Catch(*target);
+}
+
+void GravityCharacterWeapon::TryThrow() {
+    _gravityPullThrower.Throw(_dirPoint->Position());
+    _character->OnShooted();
+}
+
+std::optional<RayHit> GravityCharacterWeapon::CastCatchRay() const {
+    const Vec2 origin = _aimPoint->Position();
+    return Physics().Raycast(origin, _dirPoint->Position() - origin, PhysicsWorld::Unlimited,
+                             {LayerMask::All(), Triggers::Skip});
+}
+
+}  // namespace tarvelo::pellix

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "engine/content/config.h"
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
+
+namespace tarvelo::engine {
+class Coroutine;
+class Fields;
+class GameObject;
+class ParticleSystem;
+class RigidBody;
+}  // namespace tarvelo::engine
+
+namespace tarvelo::shell {
+class ICoroutine;
+}
+
+namespace tarvelo::pellix {
+
+class InteractableObject;
+class PlayerInput;
+
+struct GravityWeaponConfig {
+    float PullForce = 1;
+    float ThrowForce = 2;
+
+    void Describe(engine::Fields& fields);
+};
+
+/// Pulls one object to `pullPoint`, holds it there and throws it. Input is blocked until the object is held,
+/// or until the pull has failed because it took more than `minPullTime`.
+class GravityPullThrower : public engine::Tracked {
+public:
+    void Describe(engine::Fields& fields);
+    void Construct(PlayerInput& input, engine::GameObject& aimPoint, shell::ICoroutine& coroutine);
+
+    bool HasTarget() const { return static_cast<bool>(_targetBody); }
+    void Catch(InteractableObject& target);
+    /// The further away that point is, the harder.
+    void Throw(engine::Vec2 towards);
+
+private:
+    engine::Routine Pull();
+    engine::Routine Hold();
+    void BeginPull();
+    void PullOneStep() const;
+    void EndPull() const;
+    void LetGo();
+
+    engine::RigidBody& Body() const;
+    engine::Vec2 WayToGun() const;
+
+    engine::Config<GravityWeaponConfig> _config;
+    engine::Ref<engine::ParticleSystem> _particleSystem;
+    engine::Ref<engine::ParticleSystem> _particleOnPulling;
+    engine::Ref<engine::ParticleSystem> _particleOnHolding;
+    engine::Ref<engine::GameObject> _pullPoint;
+    float _minPullTime = 3;
+    float _minDistance = 2;  // from which the object snaps into place
+
+    engine::Ref<PlayerInput> _playerInput;
+    engine::Ref<engine::GameObject> _aimPoint;
+    engine::Ref<shell::ICoroutine> _coroutine;
+    engine::Ref<engine::Coroutine> _pull;
+    engine::Ref<InteractableObject> _targetBody;
+    engine::Vec2 _origPullPosition;
+    float _lastDrag = 0;
+    float _lastGravityScale = 1;
+};
+
+}  // namespace tarvelo::pellix
