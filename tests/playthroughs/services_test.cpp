@@ -321,6 +321,7 @@ TEST_F(ServicesPlay, ALinkLockIsLiftedOnlyByStayingInItsScene) {
     MakeLockPanel(LinkLockType::Box);
     player.Tap("LockPanel");
     player.Tap("LockYes");
+    if (IsAdShown()) CloseAd(player);
     player.Wait(29.5);
     player.Tap("Claim");
     if (IsAdShown()) CloseAd(player);
