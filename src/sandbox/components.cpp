@@ -8,12 +8,14 @@
 #include "sandbox/items/props/environment_object.h"
 #include "sandbox/items/weapons/components.h"
 #include "sandbox/scene/components.h"
+#include "sandbox/scene/puzzles/components.h"
 
 namespace tarvelo::sandbox {
 
 void RegisterComponents(engine::ComponentRegistry& registry) {
     RegisterCoreComponents(registry);
     RegisterSceneComponents(registry);
+    RegisterPuzzleComponents(registry);
     registry.Add<EnvironmentObject>();
     RegisterCharacterComponents(registry);
     RegisterHealthComponents(registry);

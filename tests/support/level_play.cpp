@@ -120,4 +120,15 @@ void LevelPlay::ClimbTo(float y) {
     Steer({0, side}, [=] { return (Feet().Y - y) * side >= 0; });
 }
 
+void LevelPlay::AimAt(Vec2 place) {
+    player.Down(player.ToScreen(place + Vec2{0, GroundY}));
+    player.Wait(0.6);
+}
+
+void LevelPlay::ShootAt(Vec2 place, double seconds) {
+    AimAt(place);
+    player.Up();
+    player.Wait(seconds);
+}
+
 }  // namespace tarvelo

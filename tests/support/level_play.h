@@ -46,6 +46,14 @@ public:
     void WalkTo(float x, std::vector<float> jumps = {});
     void ClimbTo(float y);
 
+    // In a puzzle, where places are from the middle of the floor.
+
+    /// Leaves the finger down.
+    void AimAt(engine::Vec2 place);
+
+    /// Aims, lets go, and gives the shot that long to do its work.
+    void ShootAt(engine::Vec2 place, double seconds = 1.5);
+
     driver::Driver& Finger() { return player; }
 
 protected:

@@ -38,8 +38,8 @@ AudioClip Mixer::LoadClip(const std::string& path) {
     return clip;
 }
 
-void Mixer::PlayLoose(AudioClip clip) {
-    if (clip) _playbacks.push_back({++_lastId, nullptr, clip._data, 1, 0, true, true});
+void Mixer::PlayLoose(AudioClip clip, float volume) {
+    if (clip) _playbacks.push_back({++_lastId, nullptr, clip._data, volume, 0, true, true});
 }
 
 void Mixer::StartClip(AudioSource& source, float delay) {

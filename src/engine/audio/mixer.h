@@ -40,7 +40,7 @@ public:
     void SetSoundsOn(bool areOn) { _areSoundsOn = areOn; }
 
     /// A sound without a source, which plays to its end whatever becomes of what caused it. An empty clip is silent.
-    void PlayLoose(AudioClip clip);
+    void PlayLoose(AudioClip clip, float volume = 1);
 
     // For `AudioSource`.
     void StartClip(AudioSource& source, float delay);

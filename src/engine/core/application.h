@@ -29,6 +29,10 @@ public:
     void OpenUrl(const std::string& url);
     void SetScreenAlwaysOn(bool isOn);
 
+    /// The frames a second that a window is held to.
+    int TargetFrameRate() const { return _targetFrameRate; }
+    void SetTargetFrameRate(int rate) { _targetFrameRate = rate; }
+
     /// Runs `answer` at the start of the next frame, unless its owner is gone. How outside services reply.
     void Post(const Tracked& owner, std::function<void()> answer);
 
@@ -57,6 +61,7 @@ private:
     std::filesystem::path _dataDirectory;
     std::vector<Answer> _answers;
     Ref<GameObject> _overlay;
+    int _targetFrameRate = 60;
     bool _isMinimised = false;
     bool _isPauseAnnounced = false;
 };

@@ -33,25 +33,23 @@ std::optional<Key> KeyAt(SDL_Scancode code) {
     return other != others.end() ? std::optional(other->second) : std::nullopt;
 }
 
-/// Holds frames to 60 a second on any display.
+/// Holds frames to the target rate on any display.
 class FramePacer {
 public:
     /// Waits for the next frame, and returns the seconds it stands for.
     double NextFrame() {
-        std::this_thread::sleep_until(_last + Frame);
+        const Clock::duration frame = Clock::duration(std::chrono::seconds(1)) / App().TargetFrameRate();
+        std::this_thread::sleep_until(_last + frame);
 
         // While the display keeps up, every frame is exactly as long, and the timer's jitter does not show.
         const auto behind = Clock::now() - _last;
-        const Clock::duration length = behind < 2 * Frame ? Frame : behind;
+        const Clock::duration length = behind < 2 * frame ? frame : behind;
         _last += length;
         return std::chrono::duration<double>(length).count();
     }
 
 private:
     using Clock = std::chrono::steady_clock;
-
-    static constexpr auto Frame =
-        std::chrono::round<Clock::duration>(std::chrono::duration<double>(Engine::FrameSeconds));
 
     Clock::time_point _last = Clock::now();
 };

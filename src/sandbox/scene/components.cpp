@@ -3,6 +3,7 @@
 #include "engine/content/component_registry.h"
 #include "sandbox/scene/audio/audio_system.h"
 #include "sandbox/scene/buttons/base_world_button.h"
+#include "sandbox/scene/buttons/open_url.h"
 #include "sandbox/scene/buttons/restart_button.h"
 #include "sandbox/scene/buttons/scene_loader.h"
 #include "sandbox/scene/camera/camera_controller.h"
@@ -14,7 +15,14 @@
 #include "sandbox/scene/collectables/tarvelo_colletables.h"
 #include "sandbox/scene/composite_root_sandbox.h"
 #include "sandbox/scene/controls/control_buttons_handler.h"
+#include "sandbox/scene/debug/block_ad.h"
+#include "sandbox/scene/debug/cheats.h"
+#include "sandbox/scene/debug/collider_visualizer.h"
+#include "sandbox/scene/debug/console.h"
+#include "sandbox/scene/decor/background_motion.h"
+#include "sandbox/scene/decor/self_removal.h"
 #include "sandbox/scene/hud/ad_window.h"
+#include "sandbox/scene/hud/hud_markers.h"
 #include "sandbox/scene/hud/level_ui.h"
 #include "sandbox/scene/hud/main_menu_ui.h"
 #include "sandbox/scene/levels/bootstrap.h"
@@ -46,6 +54,7 @@
 #include "sandbox/scene/rules/water_interaction.h"
 #include "sandbox/scene/scenery/terrain.h"
 #include "sandbox/scene/settings/castom_localized_text.h"
+#include "sandbox/scene/settings/fps_fix.h"
 #include "sandbox/scene/settings/language_settings.h"
 #include "sandbox/scene/settings/setting_window.h"
 #include "sandbox/scene/spawning/pool.h"
@@ -67,6 +76,9 @@ void RegisterSceneComponents(ComponentRegistry& registry) {
     registry.Add<AudioHandler, AudioSystem>();
     registry.Add<CameraController, CameraConverter, Paralax>();
     registry.Add<DragAndDrop, Hand>();
+    registry.Add<AutoDestroyByTime, BackgroundAnimation, BackgroundLoop, DisableOnAwake, MenuIdle>();
+    registry.Add<BlockAd, Cheats, ColliderVisualizer, Console>();
+    registry.Add<FPSFix, GameplayLeftMenu, MenuButton, OpenURL>();
     registry.Add<Pool, PoolHub, ScriptedBackground, SpawnObjects>();
     registry.Add<Item, ItemAccess, LibraryGameObjects, Page, SandboxWindow, UIContainer, UnlockItemWindow>();
     registry.Add<BaseButton, BaseWorldButton, RestartButton, ScaledButton, SettingButton>();

@@ -15,18 +15,22 @@ namespace tarvelo::sandbox {
 using namespace engine;
 
 void RangePickableWeapon::Describe(Fields& fields) {
-    PickableWeapon::Describe(fields);
+    DescribeGun(fields);
     fields.Required("bulletPool", _bulletPool);
+    fields.Required("fireDelay", _fireDelay);
+    fields.Optional("shakeMultiplier", _shakeMultiplier);
+    fields.Optional("elemental", _elemental);
+    fields.Optional("materialType", _materialType);
+}
+
+void RangePickableWeapon::DescribeGun(Fields& fields) {
+    PickableWeapon::Describe(fields);
     fields.Required("gunBarrel", _gunBarrel);
     fields.Required("shoot", _shoot);
     fields.Optional("usedShell", _usedShell);
     fields.Optional("fxBullets", _fxBullets);
-    fields.Required("fireDelay", _fireDelay);
     fields.Optional("recoilAngel", _recoilAngel);
     fields.Optional("recoilDuration", _recoilDuration);
-    fields.Optional("shakeMultiplier", _shakeMultiplier);
-    fields.Optional("elemental", _elemental);
-    fields.Optional("materialType", _materialType);
 }
 
 void RangePickableWeapon::StartAttack() {

@@ -29,17 +29,23 @@ public:
     /// The first shot comes at once, however recent the last one was.
     void StartAutoShoot();
     void StopAutoShoot();
-    void Shoot();
+    virtual void Shoot();
 
     void SetFXBullets(engine::Ref<engine::ParticleSystem> particle, PhysicMaterialType materialType) override;
     void Drop() override;
+
+protected:
+    /// The fields that do not concern its bullets.
+    void DescribeGun(engine::Fields& fields);
+
+    const engine::GameObject& GunBarrel() const { return *_gunBarrel; }
+    void ShowShot() const;
 
 private:
     void OnBeginDrag() override;
     void OnTouch(const engine::Collision& collision) override;
 
     engine::Routine AutoShoot();
-    void ShowShot() const;
 
     engine::ObjectPool _bulletPool;
     engine::Ref<engine::GameObject> _gunBarrel;  // its up axis is the line of fire

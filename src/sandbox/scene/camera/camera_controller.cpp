@@ -3,6 +3,7 @@
 #include "engine/camera/virtual_camera.h"
 #include "engine/content/content_library.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/display.h"
 #include "shell/input/input_root.h"
 
 namespace tarvelo::sandbox {
@@ -40,6 +41,11 @@ void CameraController::SetUpCameraConfig(Config<CameraConfig> config, Ref<RigidB
 }
 
 void CameraController::SetPosition(Vec2 position) { _virtualCamera->Object().SetPosition(position); }
+
+void CameraController::Frame(Rect area) {
+    SetPosition(area.Centre());
+    _virtualCamera->SetSize(std::max(area.Size().Y, area.Size().X / Display().Aspect()) / 2);
+}
 
 void CameraController::BeginFollowTarget(GameObject& target) { _virtualCamera->Follow(target); }
 

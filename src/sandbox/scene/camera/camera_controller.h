@@ -38,6 +38,10 @@ public:
     void SetUpDefaultConfig() { SetUpCameraConfig(_defaultConfig); }
 
     void SetPosition(engine::Vec2 position);
+
+    /// Shows all of that area, and as little else as the shape of the screen allows.
+    void Frame(engine::Rect area);
+
     void BeginFollowTarget(engine::GameObject& target);
     void StopFollowTarget();
 

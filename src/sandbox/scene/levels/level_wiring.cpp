@@ -5,11 +5,15 @@
 #include "sandbox/scene/collectables/initialize_collectables.h"
 #include "sandbox/scene/collectables/tarvelo_colletables.h"
 #include "sandbox/scene/levels/location_loader.h"
+#include "sandbox/scene/levels/reloader.h"
 #include "sandbox/scene/menu/location_card_spawner.h"
+#include "sandbox/scene/puzzles/level_reward_conditions.h"
+#include "sandbox/scene/puzzles/puzzle_level_lose_ui.h"
 #include "sandbox/scene/rewards/user_profile_ui.h"
 #include "sandbox/scene/rules/check_point.h"
 #include "sandbox/scene/rules/end_triggers.h"
 #include "sandbox/scene/settings/setting_window.h"
+#include "shell/boot/composite_master.h"
 #include "shell/scenes/load_scene_button.h"
 
 namespace tarvelo::sandbox {
@@ -32,6 +36,7 @@ LevelWiring::LevelWiring(LevelServices services) : _services(std::move(services)
 void LevelWiring::Wire() const {
     const GameObject& location = *_services.Loader->CurrentLocation();
     WireRules(location);
+    WirePuzzle(location);
     WireCollectables(location);
     WireInterface(location);
 }
@@ -42,6 +47,14 @@ void LevelWiring::WireRules(const GameObject& location) const {
     ConstructEach<WinOnLayerInter>(location, signalBus);
     ConstructEach<LoseOnDie>(location, signalBus);
     ConstructEach<LoseOnDestroyTransport>(location, signalBus);
+}
+
+void LevelWiring::WirePuzzle(const GameObject& location) const {
+    const GameComponets& scene = *_services.Components;
+    ConstructEach<LevelRewardConditions>(location, *_services.WinWindow, *scene.LevelMeta, *scene.SignalBus);
+    if (const auto loseUI = location.GetComponentInChildren<PuzzleLevelLoseUI>(Inactive::Include)) {
+        loseUI->Consturct(*_services.SetUp, *scene.Reloader, scene.CompositeMaster->AdsService());
+    }
 }
 
 void LevelWiring::WireCollectables(const GameObject& location) const {

@@ -36,6 +36,7 @@ public:
 private:
     void Wire() const;
     void WireRules(const engine::GameObject& location) const;
+    void WirePuzzle(const engine::GameObject& location) const;
     void WireCollectables(const engine::GameObject& location) const;
     void WireInterface(const engine::GameObject& location) const;
 
