@@ -8,6 +8,7 @@
 #include "shell/effects/blink_handler.h"
 #include "shell/effects/camera_shake.h"
 #include "shell/effects/camera_shaker_common.h"
+#include "shell/input/common_input.h"
 #include "shell/input/input_root.h"
 #include "shell/layout/platform_content_selector.h"
 #include "shell/layout/ratio_components.h"
@@ -44,7 +45,7 @@ namespace tarvelo::shell {
 void RegisterComponents(engine::ComponentRegistry& registry) {
     registry.Add<BootSceneLoader, CompositeMaster, CompositeRootMainMenu, MenuCanvasPresenter>();
     registry.Add<LoadSceneButton, SceneLoader, SceneLoaderView, UnbuiltSceneRoot>();
-    registry.Add<CoinPresenter, CoinsView>();
+    registry.Add<CoinPresenter, CoinsView, CommonInput>();
     registry.Add<ActivateScreenOnPressed, DisablingButton, FloatingImage, Screen>();
     registry.Add<BlinkHandler, GraphicAnimation, PatternMotionAnimation>();
     registry.Add<EventRewardView, EventWinScreen, InterLevelUI, LoseScreen, WinScreen>();

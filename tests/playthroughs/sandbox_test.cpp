@@ -5,6 +5,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/camera/virtual_camera.h"
 #include "engine/content/content_library.h"
+#include "engine/input/input_state.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/storage/preferences.h"
@@ -134,6 +135,33 @@ TEST_F(SandboxPlay, TheMapPansGlidesAndZoomsWithinItsBounds) {
     TapTile("Crate");
     player.Wheel(-1);
     EXPECT_EQ(Camera::Main()->Size(), 3) << "over the library the wheel only scrolls";
+}
+
+TEST_F(SandboxPlay, OnATouchScreenAPinchZoomsButAThumbOnTheInterfaceDoesNot) {
+    constexpr int Thumb = InputState::FirstScreenFinger;
+    constexpr int Finger = Thumb + 1;
+    const auto spreadFrom = [this](Vec2 thumb) {
+        player.Down(thumb, Thumb);
+        player.Down({700, 400}, Finger);
+        player.Move({800, 400}, Finger);
+        player.Up(Finger);
+        player.Up(Thumb);
+        player.RunFrames(1);
+    };
+
+    // The scene is opened with the touch screen.
+    player.Down({700, 400}, Thumb);
+    player.Up(Thumb);
+    OpenSandbox();
+    const float size = Camera::Main()->Size();
+    const Vec2 position = CameraPosition();
+
+    spreadFrom({600, 400});
+    EXPECT_NEAR(Camera::Main()->Size(), size - 1, 0.01F);
+    EXPECT_TRUE(IsNear(CameraPosition(), position));
+
+    spreadFrom({18, 400});
+    EXPECT_NEAR(Camera::Main()->Size(), size - 1, 0.01F) << "the thumb is on the edge of the library";
 }
 
 TEST_F(SandboxPlay, PastTheCapTheOldestPropGoesAndClearThisTakesTheRest) {

@@ -5,12 +5,14 @@
 #include "engine/content/content_library.h"
 #include "engine/core/application.h"
 #include "engine/storage/files.h"
+#include "engine/ui/rect_transform.h"
 #include "services/ads/ads_service.h"
 #include "services/ads/mediation.h"
 #include "services/ads/mediation_ads_provider.h"
 #include "services/analytics/analytic_service.h"
 #include "services/events/ingame_event_config.h"
 #include "services/events/saved_time.h"
+#include "services/local/local_mediation.h"
 #include "services/remote/remote_config_service.h"
 #include "services/shop/item_config.h"
 #include "services/shop/shop_item.h"
@@ -36,6 +38,8 @@ struct ScriptedMediation : Tracked, IMediationManager {
     std::string ManagerId() const override { return "unit"; }
     bool IsReady(AdType /*type*/) const override { return true; }
     void Show(AdType /*type*/) override {}
+    void ShowBanner(BannerPosition /*position*/) override {}
+    void HideBanner() override {}
 
     MediationEvents Raised;
 };
@@ -79,6 +83,20 @@ protected:
         return seconds;
     }
 };
+
+TEST_F(AdRules, ABannerComesBackWhereItLastWas) {
+    Ads().TryShowBanner(BannerPosition::TopRight);
+    Ads().HideBanner();
+    EXPECT_FALSE(player.IsShown("AdBanner"));
+
+    Ads().TryShowBanner(BannerPosition::Undefined);
+    player.RunFrames(1);
+    EXPECT_TRUE(player.IsShown("AdBanner"));
+    const Rect bounds =
+        RectTransform::Of(*Find<LocalMediation>()->Object().Find("BannerCanvas/AdBanner")).WorldBounds();
+    EXPECT_TRUE(IsNear(bounds.Min, {960, 670}));
+    EXPECT_TRUE(IsNear(bounds.Max, {1280, 720}));
+}
 
 TEST_F(AdRules, ANewCooldownHoldsAtOnceOnlyIfShorterOrForced) {
     Time().SetScale(0.25F);

@@ -11,6 +11,11 @@ Vec2 InputState::KeyAxes() const {
             either(Key::W, Key::Up) - either(Key::S, Key::Down)};
 }
 
+void InputState::ReportDown(int finger, Vec2 position) {
+    _isTouchScreenInUse = finger >= FirstScreenFinger;
+    _reports.push_back({Report::Kind::Down, finger, position});
+}
+
 void InputState::ReportKey(Key key, bool isDown) {
     _reports.push_back({isDown ? Report::Kind::KeyDown : Report::Kind::KeyUp, static_cast<int>(key), {}});
 }

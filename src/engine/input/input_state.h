@@ -31,6 +31,9 @@ struct Touch {
 /// A press and its release never fall in one frame: the release waits for the next, so polling sees both.
 class InputState {
 public:
+    /// Those before it are the mouse's.
+    static constexpr int FirstScreenFinger = 2;
+
     /// Oldest first. A touch is listed for the last time in the frame in which it ends.
     std::span<const Touch> Touches() const { return _touches; }
 
@@ -39,6 +42,9 @@ public:
     bool IsPointerHeld() const { return !_touches.empty() && !_touches.front().IsOver(); }
     bool WasPointerPressed() const { return !_touches.empty() && _touches.front().Phase == TouchPhase::Began; }
     bool WasPointerReleased() const { return !_touches.empty() && _touches.front().IsOver(); }
+
+    /// Whether the latest press was made on a touch screen, and not with the mouse.
+    bool IsTouchScreenInUse() const { return _isTouchScreenInUse; }
 
     bool IsHeld(Key key) const { return _keys[static_cast<std::size_t>(key)]; }
     bool WasPressed(Key key) const { return IsHeld(key) && !_lastKeys[static_cast<std::size_t>(key)]; }
@@ -52,7 +58,7 @@ public:
 
     // What the host reports. It shows from the next frame on.
 
-    void ReportDown(int finger, Vec2 position) { _reports.push_back({Report::Kind::Down, finger, position}); }
+    void ReportDown(int finger, Vec2 position);
     void ReportMove(int finger, Vec2 position) { _reports.push_back({Report::Kind::Move, finger, position}); }
     void ReportUp(int finger) { _reports.push_back({Report::Kind::Up, finger, {}}); }
     void ReportKey(Key key, bool isDown);
@@ -79,6 +85,7 @@ private:
     std::vector<Report> _reports;
     std::vector<Touch> _touches;
     Vec2 _pointer;
+    bool _isTouchScreenInUse = false;
     std::bitset<static_cast<std::size_t>(Key::Return) + 1> _keys, _lastKeys;
     float _wheel = 0;
     float _reportedWheel = 0;

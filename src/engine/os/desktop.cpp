@@ -19,9 +19,6 @@
 namespace tarvelo::engine {
 namespace {
 
-// The mouse has fingers 0 and 1.
-constexpr int FirstScreenFinger = 2;
-
 std::optional<Key> KeyAt(SDL_Scancode code) {
     static const std::map<SDL_Scancode, Key> others{
         {SDL_SCANCODE_LEFT, Key::Left},     {SDL_SCANCODE_RIGHT, Key::Right}, {SDL_SCANCODE_UP, Key::Up},
@@ -128,7 +125,7 @@ private:
     }
 
     void Handle(const SDL_TouchFingerEvent& event) const {
-        const int finger = FirstScreenFinger + static_cast<int>(event.fingerId & 0xffff);
+        const int finger = InputState::FirstScreenFinger + static_cast<int>(event.fingerId & 0xffff);
         const Vec2 position = Vec2{event.x, 1 - event.y} * _window.Size();
         if (event.type == SDL_FINGERDOWN) Input().ReportDown(finger, position);
         if (event.type == SDL_FINGERMOTION) Input().ReportMove(finger, position);

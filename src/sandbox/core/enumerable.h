@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/random.h"
+#include "engine/core/ref.h"
 #include "sandbox/core/d_math.h"
 
 namespace tarvelo::sandbox {
@@ -15,6 +16,13 @@ template <class T>
 bool IsNullOrEmpty(const std::vector<T>& list) {
     if constexpr (requires { list.front().Get(); }) return list.empty() || !list.front();
     return list.empty();
+}
+
+/// -1 when it is not there. An empty reference never is.
+template <class T>
+int IndexOf(const std::vector<engine::Ref<T>>& list, engine::Ref<T> instance) {
+    const auto found = std::ranges::find(list, instance);
+    return instance && found != list.end() ? static_cast<int>(found - list.begin()) : -1;
 }
 
 /// The first and the last are half as likely as the others.

@@ -3,17 +3,27 @@
 #include <bit>
 
 #include "engine/animation/tweens.h"
+#include "sandbox/core/animation/d_animation.h"
 
 namespace tarvelo::sandbox::GameplaySugar {
 
 using namespace engine;
 
-void On(Ref<GameObject> target, float after) {
-    if (target) AfterCall(*target, after, [target] { target->SetActive(true); });
+namespace {
+
+bool IsThere(Ref<GameObject> target, CanBeNull canBeNull) {
+    if (!target && canBeNull == CanBeNull::No) throw std::invalid_argument("there is no object to switch");
+    return static_cast<bool>(target);
 }
 
-void Off(Ref<GameObject> target, float after) {
-    if (target) AfterCall(*target, after, [target] { target->SetActive(false); });
+}  // namespace
+
+void On(Ref<GameObject> target, float after, CanBeNull canBeNull) {
+    if (IsThere(target, canBeNull)) AfterCall(*target, after, [target] { target->SetActive(true); });
+}
+
+void Off(Ref<GameObject> target, float after, CanBeNull canBeNull) {
+    if (IsThere(target, canBeNull)) AfterCall(*target, after, [target] { target->SetActive(false); });
 }
 
 void OnAll(const std::vector<Ref<GameObject>>& targets) {
@@ -24,12 +34,12 @@ void OffAll(const std::vector<Ref<GameObject>>& targets) {
     for (const Ref<GameObject>& target : targets) Off(target);
 }
 
-void SwitchActivity(Ref<GameObject> target) {
-    if (target) target->SetActive(!target->IsActiveSelf());
+void SwitchActivity(Ref<GameObject> target, CanBeNull canBeNull) {
+    if (IsThere(target, canBeNull)) target->SetActive(!target->IsActiveSelf());
 }
 
-void Reactivate(Ref<GameObject> target, float delay) {
-    Off(target);
+void Reactivate(Ref<GameObject> target, float delay, CanBeNull canBeNull) {
+    Off(target, 0, canBeNull);
     On(target, delay);
 }
 
@@ -45,6 +55,10 @@ void SetLayerRecursively(Ref<GameObject> target, int layer) {
 }
 
 int ToLayer(LayerMask mask) { return static_cast<int>(std::bit_width(mask.Bits)) - 1; }
+
+void PlayAll(const std::vector<Ref<DAnimation>>& animations) {
+    for (const Ref<DAnimation>& animation : animations) animation->Play();
+}
 
 Ref<Tween> AfterCall(const Tracked& owner, float delay, std::function<void()> call) {
     if (!call) return nullptr;

@@ -9,17 +9,24 @@ namespace tarvelo::engine {
 class Tween;
 }  // namespace tarvelo::engine
 
-/// Short ways to switch objects and to put things off. An empty target is passed over, and delays are in real time.
+namespace tarvelo::sandbox {
+class DAnimation;
+}
+
+/// Short ways to switch objects and to put things off. Delays are in real time.
 namespace tarvelo::sandbox::GameplaySugar {
 
-void On(engine::Ref<engine::GameObject> target, float after = 0);
-void Off(engine::Ref<engine::GameObject> target, float after = 0);
+/// With `Yes` what is not there is passed over; with `No` it throws.
+enum class CanBeNull { No, Yes };
+
+void On(engine::Ref<engine::GameObject> target, float after = 0, CanBeNull canBeNull = CanBeNull::Yes);
+void Off(engine::Ref<engine::GameObject> target, float after = 0, CanBeNull canBeNull = CanBeNull::Yes);
 void OnAll(const std::vector<engine::Ref<engine::GameObject>>& targets);
 void OffAll(const std::vector<engine::Ref<engine::GameObject>>& targets);
-void SwitchActivity(engine::Ref<engine::GameObject> target);
+void SwitchActivity(engine::Ref<engine::GameObject> target, CanBeNull canBeNull = CanBeNull::Yes);
 
 /// Off now, and on again after the delay.
-void Reactivate(engine::Ref<engine::GameObject> target, float delay = 0);
+void Reactivate(engine::Ref<engine::GameObject> target, float delay = 0, CanBeNull canBeNull = CanBeNull::Yes);
 
 /// Moves it to the top of the scene, and switches it on.
 void DeattachOn(engine::Ref<engine::GameObject> target);
@@ -28,6 +35,8 @@ void SetLayerRecursively(engine::Ref<engine::GameObject> target, int layer);
 
 /// The highest layer in the mask, or -1.
 int ToLayer(engine::LayerMask mask);
+
+void PlayAll(const std::vector<engine::Ref<DAnimation>>& animations);
 
 /// Without a delay it calls at once, and returns nothing to kill.
 engine::Ref<engine::Tween> AfterCall(const engine::Tracked& owner, float delay, std::function<void()> call);

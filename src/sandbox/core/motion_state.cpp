@@ -25,8 +25,8 @@ void MotionState::PhysicsUpdate() {
 
     constexpr float Step = Clock::FixedDelta;
     const Vec2 grabPoint = _clickPoint ? _clickPoint->Position() : _currentRigidBody->Object().Position();
-    const Vec2 pull = (FingerPoint() - grabPoint) / Step * DampenFactor(_drag.Damping, Step);
-    _currentRigidBody->SetVelocity(MoveTowards(pull, Vec2{}, _drag.Linear * Step));
+    const Vec2 pull = (FingerPoint() - grabPoint) / Step * DampenFactor(_damping, Step);
+    _currentRigidBody->SetVelocity(MoveTowards(pull, Vec2{}, _linear * Step));
 }
 
 void MotionState::Exit() { Destroy(std::exchange(_clickPoint, nullptr)); }

@@ -25,7 +25,7 @@ struct DragData {
 class MotionState : public State {
 public:
     MotionState(engine::Ref<engine::RigidBody> body, engine::Ref<CameraConverter> cameraConverter, DragData drag)
-        : _currentRigidBody(body), _cameraConverter(cameraConverter), _drag(drag) {}
+        : _currentRigidBody(body), _cameraConverter(cameraConverter), _damping(drag.Damping), _linear(drag.Linear) {}
 
     /// Until `Exit`, holds the body at that world point instead of its origin.
     void CreateClickPoint(engine::Vec2 clickPosition);
@@ -43,7 +43,8 @@ protected:
 private:
     engine::Ref<engine::RigidBody> _currentRigidBody;
     engine::Ref<CameraConverter> _cameraConverter;
-    DragData _drag;
+    float _damping;
+    float _linear;
     engine::Ref<engine::GameObject> _clickPoint;
 };
 

@@ -81,7 +81,7 @@ void RegisterSceneComponents(ComponentRegistry& registry) {
     registry.Add<FPSFix, GameplayLeftMenu, MenuButton, OpenURL>();
     registry.Add<Pool, PoolHub, ScriptedBackground, SpawnObjects>();
     registry.Add<Item, ItemAccess, LibraryGameObjects, Page, SandboxWindow, UIContainer, UnlockItemWindow>();
-    registry.Add<BaseButton, BaseWorldButton, RestartButton, ScaledButton, SettingButton>();
+    registry.Add<BaseButton, BaseWorldButton, MenuButton, RestartButton, ScaledButton, SettingButton>();
     registry.Add<DropWeaponButton, ExitCharacterButton, ExitVehicleButton, FireButton, JumpButton, TitanFireButton>();
     registry.Add<ControlButtonsHandler, VehicleControllButtons, VehicleRotationInput>();
     registry.Add<AdWindow, CoinsRewardButton, MainMenuUI>();

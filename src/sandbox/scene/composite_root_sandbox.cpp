@@ -52,7 +52,7 @@ void CompositeRootSandbox::Describe(Fields& fields) {
     fields.Required("actionCamera", _actionCamera);
     fields.Required("cameraController", _cameraController);
     fields.Required("cameraConverter", _cameraConverter);
-    fields.Required("inputRoot", _inputRoot);
+    fields.Required("inputRootComponent", _inputRootComponent);
     fields.Required("dragAndDrop", _dragAndDrop);
     fields.Required("hand", _hand);
 
@@ -87,10 +87,16 @@ void CompositeRootSandbox::Describe(Fields& fields) {
     fields.Required("showRateUsOnStart", _showRateUsOnStart);
 }
 
-void CompositeRootSandbox::OnCreate() {
+void CompositeRootSandbox::Construct() {
     _compositeMaster = shell::CompositeMaster::InstanceOrBoot();
     if (!_compositeMaster) return;
 
+    InitializeInfrastructure();
+    Initialize();
+    StartCoroutine(Saving());
+}
+
+void CompositeRootSandbox::InitializeInfrastructure() {
     CreateServices();
     ConstructInput();
     ConstructProgress();
@@ -99,8 +105,6 @@ void CompositeRootSandbox::OnCreate() {
     ConstructInterface();
     ConstructLiveServices();
     ConstructLocations();
-    Initialize();
-    StartCoroutine(Saving());
 }
 
 void CompositeRootSandbox::OnUpdate() {
@@ -127,8 +131,8 @@ void CompositeRootSandbox::CreateServices() {
 
 void CompositeRootSandbox::ConstructInput() {
     _cameraConverter->MainCamera = _camera;
-    _inputRoot->Construct(_camera, _actionCamera, *_rayCaster);
-    _cameraController->Construct(*_inputRoot);
+    _inputRootComponent->Construct(_camera, _actionCamera, *_rayCaster);
+    _cameraController->Construct(*_inputRootComponent);
     _controlButtonsHandler->VehicleControllButtons()->Construct(*_audioSystem);
     _dragAndDrop->Construct(*_cameraController, *_cameraConverter, *_spawnObjects, *_hand);
 }

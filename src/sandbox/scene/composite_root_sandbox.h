@@ -5,6 +5,7 @@
 #include "sandbox/characters/ai/ai_enemy_mark.h"
 #include "sandbox/core/game_componets.h"
 #include "sandbox/core/signal_bus.h"
+#include "sandbox/scene/composite_root.h"
 #include "sandbox/scene/controls/entities_toggle_service.h"
 #include "sandbox/scene/levels/level_meta.h"
 #include "sandbox/scene/levels/level_wiring.h"
@@ -15,7 +16,6 @@
 #include "sandbox/scene/spawning/destruction_queue_handler.h"
 #include "sandbox/scene/spawning/surprise_handler.h"
 #include "shell/input/ray_caster.h"
-#include "shell/toolkit/coroutine_host.h"
 
 namespace tarvelo::engine {
 class VirtualCamera;
@@ -48,17 +48,22 @@ class TutorialSystem;
 
 /// Builds the sandbox scene: makes its plain services, hands everything its collaborators, and loads the first
 /// location. From then on it steps the physics, and keeps the snapshot in memory up to date.
-class CompositeRootSandbox : public shell::CoroutineHost<> {
+class CompositeRootSandbox : public CompositeRoot {
 public:
     void Describe(engine::Fields& fields) override;
+
+    /// Without a master this only loads the boot scene.
+    void Construct();
 
     sandbox::GameComponets& GameComponets() { return _gameComponets; }
 
 private:
-    void OnCreate() override;
+    void OnCreate() override { Construct(); }
     void OnUpdate() override;
     void OnFixedUpdate() override;
     void OnDestroy() override;
+
+    void InitializeInfrastructure();
 
     // In this order. Each uses only what the earlier ones have made.
     void CreateServices();
@@ -76,7 +81,7 @@ private:
     engine::Ref<engine::VirtualCamera> _actionCamera;
     engine::Ref<CameraController> _cameraController;
     engine::Ref<CameraConverter> _cameraConverter;
-    engine::Ref<shell::InputRoot> _inputRoot;
+    engine::Ref<shell::InputRoot> _inputRootComponent;
     engine::Ref<DragAndDrop> _dragAndDrop;
     engine::Ref<Hand> _hand;
 

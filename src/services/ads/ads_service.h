@@ -43,6 +43,9 @@ public:
     /// Keeps scene changes free of interstitials for ten seconds of real time.
     engine::Routine PauseInterstitial();
 
+    void TryShowBanner(BannerPosition position) { _adsProvider->ShowBanner(position); }
+    void HideBanner() { _adsProvider->HideBanner(); }
+
 private:
     float _initInterstitialDelay = 0;  // seconds
     engine::Ref<IMediationManager> _mediation;

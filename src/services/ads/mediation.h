@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/event.h"
+#include "services/ads/banner_position.h"
 
 namespace tarvelo::services {
 
@@ -40,6 +41,10 @@ public:
 
     virtual bool IsReady(AdType type) const = 0;
     virtual void Show(AdType type) = 0;
+
+    /// There is one banner, of the standard size. Showing it again moves it.
+    virtual void ShowBanner(BannerPosition position) = 0;
+    virtual void HideBanner() = 0;
 };
 
 }  // namespace tarvelo::services

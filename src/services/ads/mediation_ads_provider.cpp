@@ -34,6 +34,17 @@ void MediationAdsProvider::ShowRewarded(std::function<void(bool)> onEnd) {
     _manager->Show(AdType::Rewarded);
 }
 
+void MediationAdsProvider::ShowBanner(BannerPosition position) {
+    if (position != BannerPosition::Undefined) _lastBannerPosition = position;
+    _bannerIsActive = true;
+    _manager->ShowBanner(_lastBannerPosition);
+}
+
+void MediationAdsProvider::HideBanner() {
+    _bannerIsActive = false;
+    _manager->HideBanner();
+}
+
 void MediationAdsProvider::OnInterstitialClosed() {
     if (const auto onClosed = std::exchange(_onInterstitialClosed, {})) onClosed();
 }

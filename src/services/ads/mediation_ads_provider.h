@@ -16,9 +16,12 @@ public:
 
     void SetOnAdOpened(std::function<void(const AdImpression&, const IMediationManager&)> onOpened);
 
+    bool BannerIsActive() const override { return _bannerIsActive; }
     bool IsInterstitialReady() const override;
     void ShowInterstitial(std::function<void()> onInterstitialClosed) override;
     void ShowRewarded(std::function<void(bool)> onEnd) override;
+    void ShowBanner(BannerPosition position) override;
+    void HideBanner() override;
 
 private:
     void OnInterstitialClosed();
@@ -28,6 +31,8 @@ private:
     std::function<void()> _onInterstitialClosed;
     std::function<void(bool)> _onRewardedEnd;
     bool _completedRewarded = false;
+    BannerPosition _lastBannerPosition = BannerPosition::BottomCenter;
+    bool _bannerIsActive = false;
 };
 
 }  // namespace tarvelo::services

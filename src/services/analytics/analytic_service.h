@@ -39,9 +39,11 @@ public:
     void SendSceneAppExitEvent(std::string_view sceneName);
     void RegisterAdOpenedEvent(const AdImpression& impression, const IMediationManager& manager);
 
+    /// Reports the total play time.
+    void OnTimerUpdate(float seconds);
+
 private:
     engine::Routine ReportPlayTime();
-    void OnTimerUpdate(float seconds);
 
     engine::Ref<EventAnalyticsService> _eventChannel;
     engine::Ref<AttributionAnalyticsService> _attributionChannel;

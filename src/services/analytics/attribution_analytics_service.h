@@ -15,11 +15,11 @@ public:
     /// Only every tenth level up to the sixtieth is reported.
     void PellixLevelEndEvent(int level);
 
-private:
-    void OnApplicationPause(bool isPaused) override;
-
     void SetConnectOnSceneLoaded();
     void Connect();
+
+private:
+    void OnApplicationPause(bool isPaused) override;
 
     engine::Ref<IAttributionClient> _client;
 };

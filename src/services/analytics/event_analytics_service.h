@@ -25,9 +25,9 @@ public:
     void SceneAppExitEvent(std::string_view sceneName);
     void AdOpened(const AdImpression& impression, const IMediationManager& manager);
 
-private:
     void SendGameEvent(const std::string& name, const std::vector<EventParameter>& parameters);
 
+private:
     engine::Ref<IEventAnalyticsClient> _client;
 };
 

@@ -42,10 +42,12 @@ public:
     void EnableInteractable();
     void DisableInteractable();
 
-private:
-    void PlaceButton(ButtonPointSide side);
+    /// Redraws the time and the button.
     void OnTick(float seconds, bool isUnlocked);
     void SetActiveLoadButton(bool isActive);
+
+private:
+    void PlaceButton(ButtonPointSide side);
 
     engine::Ref<engine::Image> _background;
     engine::Ref<engine::CanvasGroup> _selfCanvasGroup;

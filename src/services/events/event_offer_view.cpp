@@ -83,6 +83,7 @@ Routine EventOfferView::CountDown() {
         if (_data->Purchased) _analyticsService->SendEventOpened(_config->EventName);
         co_await RealSeconds(PassSeconds);
     }
+    if (!_timer.Running()) co_return;
     _timer.Stop();
     Report();
 }

@@ -11,6 +11,8 @@ public:
 
     double RemainingTime() const { return _remainingTime; }
 
+    bool Running() const { return _remainingTime > 0; }
+
     void Tick(double seconds) { _remainingTime = std::max(_remainingTime - seconds, 0.0); }
     void Stop() { _remainingTime = 0; }
 

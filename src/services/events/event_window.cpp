@@ -46,7 +46,7 @@ void EventWindow::Construct(IPurchaseHandler& purchaseHandler, ICoroutine& host)
 
 void EventWindow::AddEventDisplay(EventDisplay& banner) { _eventDisplayList.emplace_back(banner); }
 
-void EventWindow::Activate(const IngameEventConfig& config) {
+void EventWindow::Activate(const IngameEventConfig& config, std::function<void()> onHide) {
     const auto wanted = std::ranges::find(_eventDisplayList, config.EventName, &EventDisplay::EventName);
     _currentOfferIndex = static_cast<int>(wanted - _eventDisplayList.begin());
 
@@ -60,6 +60,7 @@ void EventWindow::Activate(const IngameEventConfig& config) {
     OfferCurrentBanner();
 
     SetShown(true);
+    _onHideCallback = std::move(onHide);
     _swipeDelay = _coroutine->StartCoroutine(AcceptSwipesSoon());
 }
 
@@ -67,6 +68,7 @@ void EventWindow::Deactivate() {
     _coroutine->StopCoroutine(_swipeDelay);
     _isActive = false;
     SetShown(false);
+    if (const auto onHide = std::exchange(_onHideCallback, {})) onHide();
 }
 
 void EventWindow::OnUpdate() {

@@ -29,8 +29,8 @@ public:
     void Construct(IPurchaseHandler& purchaseHandler, shell::ICoroutine& host);
     void AddEventDisplay(EventDisplay& banner);
 
-    /// Opens with that event's banner in the centre.
-    void Activate(const IngameEventConfig& config);
+    /// Opens with that event's banner in the centre. `onHide` is called when it closes.
+    void Activate(const IngameEventConfig& config, std::function<void()> onHide = {});
     void Deactivate();
 
     void OnUpdate();
@@ -69,6 +69,7 @@ private:
     engine::Ref<shell::ICoroutine> _coroutine;
     std::deque<engine::Ref<EventDisplay>> _eventDisplayList;  // from left to right
     int _currentOfferIndex = 0;
+    std::function<void()> _onHideCallback;
     engine::Ref<engine::Coroutine> _swipeDelay;
     bool _isActive = false;  // swipes are accepted
 };

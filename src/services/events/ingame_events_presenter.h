@@ -25,13 +25,15 @@ public:
     void Construct(shell::CompositeMaster& master, const shell::SandboxEventData& data) override;
     void SetActiveView(bool isActive) override;
 
+    /// Moves the tiles of the unlocked offers out of the way.
+    void TryUpdateOffers();
+
 private:
     void OnUpdate() override { _eventWindow.OnUpdate(); }
 
     void ConstructOffer(EventOfferView& view, shell::CompositeMaster& master, shell::IngameEventDatas& records);
     void OnOfferClicked(engine::GameObject& tile) const;
     void OpenPurchasedOffers();
-    void TryUpdateOffers();
 
     std::vector<engine::Ref<EventOfferView>> _offerViews;
     engine::Ref<engine::CanvasGroup> _canvasGroupBack;

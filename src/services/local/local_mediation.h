@@ -5,6 +5,10 @@
 #include "engine/core/component.h"
 #include "services/ads/mediation.h"
 
+namespace tarvelo::engine {
+class RectTransform;
+}
+
 namespace tarvelo::services {
 
 class AdCard;
@@ -20,6 +24,8 @@ public:
     std::string ManagerId() const override;
     bool IsReady(AdType type) const override;
     void Show(AdType type) override;
+    void ShowBanner(BannerPosition position) override;
+    void HideBanner() override;
 
 private:
     void OnCreate() override;
@@ -27,6 +33,7 @@ private:
     void Close();
 
     engine::Ref<AdCard> _card;
+    engine::Ref<engine::RectTransform> _banner;
     MediationEvents _events;
     std::optional<AdType> _shown;
 };

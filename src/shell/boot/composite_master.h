@@ -72,6 +72,7 @@ public:
 
     services::AdsService& AdsService() const { return *_adsService; }
     services::AnalyticService& AnalyticService() const { return *_analyticService; }
+    services::SceneAppExitAnalyticService& SceneAppExitAnalyticService() const { return *_sceneAppExitAnalyticService; }
     services::RemoteConfigService& RemoteConfigService() const { return *_remoteConfigService; }
     services::LinkService& LinkService() const { return *_linkService; }
     services::RateUsService& RateUsService() const { return *_rateUsService; }

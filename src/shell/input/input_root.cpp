@@ -1,6 +1,7 @@
 #include "shell/input/input_root.h"
 
 #include "engine/content/fields.h"
+#include "engine/input/input_state.h"
 #include "shell/layout/current_platform.h"
 
 namespace tarvelo::shell {
@@ -17,10 +18,10 @@ void InputRoot::Describe(Fields& fields) {
 }
 
 void InputRoot::Construct(Ref<Camera> camera, Ref<VirtualCamera> actionCamera, Ref<IRayCaster> rayCaster) {
-    if (CurrentPlatform::TargetIsAndroid()) {
-        _currentInput = std::make_unique<TouchScrollInput>(_touchMoveSensitivity, _touchZoomSensitivity);
+    if (CurrentPlatform::TargetIsAndroid() || engine::Input().IsTouchScreenInUse()) {
+        _currentInput = _touchInput.emplace(_touchMoveSensitivity, _touchZoomSensitivity);
     } else {
-        _currentInput = std::make_unique<MouseScrollInput>(_mouseMoveSensitivity, _mouseZoomSensitivity);
+        _currentInput = _mouseInput.emplace(_mouseMoveSensitivity, _mouseZoomSensitivity);
     }
     if (_scrollMapEnable)
         _mapScroller.emplace(ScrollRoot(camera, actionCamera, _cameraBounds, rayCaster), *_currentInput);

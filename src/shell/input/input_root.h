@@ -29,7 +29,7 @@ public:
     virtual engine::Ref<IMapScroller> MapScroller() = 0;
 };
 
-/// A scene's pointer input: the touch screen on a mobile device and the mouse elsewhere.
+/// A scene's pointer input: the touch screen on a mobile device or where one opened the scene, and else the mouse.
 /// With `scrollMapEnable` it also pans and zooms the action camera, until it is first disabled.
 class InputRoot : public engine::Component, public IInputRoot, public IScroll {
 public:
@@ -38,7 +38,7 @@ public:
     void Construct(engine::Ref<engine::Camera> camera, engine::Ref<engine::VirtualCamera> actionCamera,
                    engine::Ref<IRayCaster> rayCaster) override;
 
-    engine::Ref<IInput> Input() const override { return _currentInput.get(); }
+    engine::Ref<IInput> Input() const override { return _currentInput; }
     engine::Ref<IMapScroller> MapScroller() override { return _mapScroller ? &*_mapScroller : nullptr; }
 
 private:
@@ -52,7 +52,9 @@ private:
     float _mouseMoveSensitivity = 11;
     float _mouseZoomSensitivity = 1;
 
-    std::unique_ptr<UserInput> _currentInput;
+    std::optional<TouchScrollInput> _touchInput;
+    std::optional<MouseScrollInput> _mouseInput;
+    engine::Ref<IScrollInput> _currentInput;  // whichever of the two was built
     std::optional<shell::MapScroller> _mapScroller;
 };
 

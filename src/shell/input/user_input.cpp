@@ -18,6 +18,8 @@ bool IsPointerOverList() {
     return hit && hit->GetComponentInParent<ScrollView>();
 }
 
+float Spread(const Touch& first, const Touch& second) { return (first.Position - second.Position).Length(); }
+
 }  // namespace
 
 void UserInput::Press(Vec2 position) {
@@ -27,7 +29,7 @@ void UserInput::Press(Vec2 position) {
 
 void UserInput::Move(Vec2 position, Vec2 pixelsMoved) {
     _mousePosition = position;
-    _moving(-pixelsMoved / Display().Size() * _moveSensitivity);
+    _moving(-pixelsMoved / Display().Size() * MoveSensitivity);
 }
 
 void MouseScrollInput::Poll() {
@@ -45,16 +47,32 @@ void MouseScrollInput::Poll() {
 
 void TouchScrollInput::Poll() {
     const std::span<const Touch> touches = Input().Touches();
-    if (touches.size() >= 2) {
-        const float spread = (touches[0].Position - touches[1].Position).Length();
-        if (touches[0].Phase != TouchPhase::Began && touches[1].Phase != TouchPhase::Began) Zoom(_lastSpread - spread);
-        _lastSpread = spread;
-    } else if (touches.size() == 1) {
-        const Touch& touch = touches[0];
-        if (touch.Phase == TouchPhase::Began) Press(touch.Position);
-        if (touch.Phase == TouchPhase::Moved) Move(touch.Position, touch.Delta);
-        if (touch.Phase == TouchPhase::Ended) Release(touch.Position);
+    for (const Touch& touch : touches) {
+        if (touch.Phase == TouchPhase::Began && Ui().TopHit(touch.Position)) _fingersOnInterface.insert(touch.Finger);
     }
+
+    if (touches.size() == 1) PollOneFinger(touches[0]);
+    if (touches.size() >= 2) PollPinch(touches[0], touches[1]);
+
+    for (const Touch& touch : touches) {
+        if (touch.IsOver()) _fingersOnInterface.erase(touch.Finger);
+    }
+}
+
+void TouchScrollInput::PollOneFinger(const Touch& touch) {
+    if (touch.Phase == TouchPhase::Began) Press(touch.Position);
+    if (touch.Phase == TouchPhase::Moved) Move(touch.Position, touch.Delta);
+    if (touch.Phase == TouchPhase::Ended) Release(touch.Position);
+}
+
+void TouchScrollInput::PollPinch(const Touch& first, const Touch& second) {
+    const bool isNewPair = first.Phase == TouchPhase::Began || second.Phase == TouchPhase::Began ||
+                           first.Finger != _firstTouch.Finger || second.Finger != _secondTouch.Finger;
+
+    // Thumbs on the joysticks are no pinch.
+    if (!isNewPair && _fingersOnInterface.empty()) Zoom(Spread(_firstTouch, _secondTouch) - Spread(first, second));
+    _firstTouch = first;
+    _secondTouch = second;
 }
 
 }  // namespace tarvelo::shell

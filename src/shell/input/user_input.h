@@ -1,7 +1,10 @@
 #pragma once
 
+#include <set>
+
 #include "engine/core/event.h"
 #include "engine/core/math.h"
+#include "engine/input/input_state.h"
 
 namespace tarvelo::shell {
 
@@ -34,8 +37,11 @@ public:
 /// What the mouse and the touch screen have in common.
 class UserInput : public engine::Tracked, public IScrollInput {
 public:
+    const float MoveSensitivity;
+    const float ZoomSensitivity;
+
     UserInput(float moveSensitivity, float zoomSensitivity)
-        : _moveSensitivity(moveSensitivity), _zoomSensitivity(zoomSensitivity) {}
+        : MoveSensitivity(moveSensitivity), ZoomSensitivity(zoomSensitivity) {}
 
     engine::Event<engine::Vec2>& Moving() override { return _moving; }
     engine::Event<engine::Vec2>& EndedClick() override { return _endedClick; }
@@ -48,11 +54,9 @@ protected:
     void Press(engine::Vec2 position);
     void Move(engine::Vec2 position, engine::Vec2 pixelsMoved);
     void Release(engine::Vec2 position) { _endedClick(position); }
-    void Zoom(float amount) { _zooming(amount * _zoomSensitivity); }
+    void Zoom(float amount) { _zooming(amount * ZoomSensitivity); }
 
 private:
-    float _moveSensitivity;
-    float _zoomSensitivity;
     engine::Vec2 _mousePosition;
     engine::Event<engine::Vec2> _moving;
     engine::Event<engine::Vec2> _endedClick;
@@ -72,7 +76,7 @@ private:
     engine::Vec2 _lastPosition;
 };
 
-/// One finger presses and pans; two only zoom.
+/// One finger presses and pans; two only zoom, unless one of them came down on the interface.
 class TouchScrollInput : public UserInput {
 public:
     using UserInput::UserInput;
@@ -80,7 +84,14 @@ public:
     void Poll() override;
 
 private:
-    float _lastSpread = 0;  // between the two fingers, in pixels
+    void PollOneFinger(const engine::Touch& touch);
+    void PollPinch(const engine::Touch& first, const engine::Touch& second);
+
+    // As they were in the last frame with two fingers.
+    engine::Touch _firstTouch;
+    engine::Touch _secondTouch;
+
+    std::set<int> _fingersOnInterface;
 };
 
 }  // namespace tarvelo::shell

@@ -7,13 +7,6 @@ namespace tarvelo::shell {
 
 using namespace engine;
 
-namespace {
-
-constexpr float NarrowCoefficientBorder = 0.98F;
-constexpr float WideCoefficientBorder = 1.2F;
-
-}  // namespace
-
 void CameraRatioComponent::Describe(Fields& fields) {
     fields.Required("distantSize", _distantSize);
     fields.Optional("distantPosition", _distantPosition);
@@ -27,7 +20,7 @@ void CameraRatioComponent::Initialize() {
 }
 
 void CameraRatioComponent::UpdateState(float coefficient) {
-    const bool isNarrow = coefficient < NarrowCoefficientBorder;
+    const bool isNarrow = coefficient < _coefficientBorder;
     _camera->SetSize(isNarrow ? _distantSize : _normalSize);
     Object().SetPosition(isNarrow ? _distantPosition : _normalPosition);
 }
@@ -39,7 +32,7 @@ void HorizontalRatioComponent::Initialize() {
 }
 
 void HorizontalRatioComponent::UpdateState(float coefficient) {
-    const float spread = coefficient > WideCoefficientBorder ? _offset * coefficient : 1;
+    const float spread = coefficient > _coefficientBorder ? _offset * coefficient : 1;
     Object().SetLocalPosition(_originPosition.value() * Vec2{spread, 1});
     Object().SetLocalZ(0);
 }

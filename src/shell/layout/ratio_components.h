@@ -31,6 +31,8 @@ public:
     void UpdateState(float coefficient) override;
 
 private:
+    static constexpr float _coefficientBorder = 0.98F;  // narrow is below this
+
     float _distantSize = 0;
     engine::Vec2 _distantPosition;
     float _normalSize = 0;
@@ -46,6 +48,8 @@ public:
     void UpdateState(float coefficient) override;
 
 private:
+    static constexpr float _coefficientBorder = 1.2F;  // wide is above this
+
     float _offset = 1;
     std::optional<engine::Vec2> _originPosition;
 };

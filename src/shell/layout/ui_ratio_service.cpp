@@ -11,7 +11,7 @@ using namespace engine;
 namespace {
 
 // The widest screen that counts as low.
-constexpr float MinScreenRatio = 1.7F;
+constexpr float _minScreenRatio = 1.7F;
 
 }  // namespace
 
@@ -33,7 +33,7 @@ void UIRatioService::OnUpdate() {
 }
 
 void UIRatioService::UpdateView() const {
-    const bool isLowScale = _lastScreenSize.Y > 0 && _lastScreenSize.X / _lastScreenSize.Y <= MinScreenRatio;
+    const bool isLowScale = _lastScreenSize.Y > 0 && _lastScreenSize.X / _lastScreenSize.Y <= _minScreenRatio;
     for (const Ref<UIRatio>& ratio : _ratios) {
         if (ratio) ratio->Refresh(isLowScale);
     }

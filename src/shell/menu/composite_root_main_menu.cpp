@@ -35,11 +35,12 @@ void CompositeRootMainMenu::OnStart() {
     _currentMenuCanvas = _defaultView ? _menuCanvasGrid : _menuCanvasSlider;
     _compositeMaster->AnalyticService().SendMenuVariantEvent(_defaultView ? "_menuCanvasGrid" : "_menuCanvasSlider");
     _currentMenuCanvas->Construct(*_compositeMaster);
+    _ingameEventsCommon = _currentMenuCanvas->IngameEventsPresenter();
     _settingsScreen->Construct(_compositeMaster->SettingsService());
     _compositeMaster->TimeService().PlayTime();
     _setInterCooldown->Construct(_compositeMaster->AdsService(), _compositeMaster->RemoteConfigService());
-    const SandboxEventData offers = _compositeMaster->SessionProgressService().SandboxEventData();
-    _currentMenuCanvas->IngameEventsPresenter().Construct(*_compositeMaster, offers);
+    _ingameEventsCommon->Construct(*_compositeMaster, _compositeMaster->SessionProgressService().SandboxEventData());
+    _currentMenuCanvas->Init();
     _compositeMaster->SetGameMode(GameMode::Default);
     StartCoroutine(KeepSaving());
 }

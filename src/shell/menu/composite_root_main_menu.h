@@ -3,8 +3,9 @@
 #include "engine/core/component.h"
 
 namespace tarvelo::services {
+class IIngameEventsCommon;
 class SetInterCooldown;
-}
+}  // namespace tarvelo::services
 
 namespace tarvelo::shell {
 
@@ -31,6 +32,7 @@ private:
 
     engine::Ref<CompositeMaster> _compositeMaster;
     engine::Ref<MenuCanvasPresenter> _currentMenuCanvas;
+    engine::Ref<services::IIngameEventsCommon> _ingameEventsCommon;
 };
 
 }  // namespace tarvelo::shell

@@ -7,6 +7,7 @@
 #include "services/links/link_open.h"
 #include "services/shop/shop_display.h"
 #include "shell/boot/composite_master.h"
+#include "shell/coins/coins_service.h"
 #include "shell/coins/coins_view.h"
 #include "shell/scenes/load_scene_button.h"
 
@@ -28,9 +29,12 @@ void MenuCanvasPresenter::Describe(Fields& fields) {
 void MenuCanvasPresenter::Construct(CompositeMaster& master) {
     _canvas->Object().SetActive(true);
     for (const auto& button : {_loadSceneSandBox, _loadSceneKillThem, _loadSceneGrimholdZ}) button->Construct(master);
-    _coinsView->Construct(master.CoinsService());
     for (const auto& link : _linkOpens) link->Construct(master.AnalyticService());
-    _shopButton->Clicked.Subscribe(&master.ShopDisplay(), &services::IShopDisplay::Show);
+    _coinsService = master.CoinsService();
+    _shopDisplay = master.ShopDisplay();
+    _shopButton->Clicked.Subscribe(this, [this] { _shopDisplay->Show(); });
 }
+
+void MenuCanvasPresenter::Init() { _coinsView->Construct(*_coinsService); }
 
 }  // namespace tarvelo::shell

@@ -11,11 +11,13 @@ class Canvas;
 
 namespace tarvelo::services {
 class IIngameEventsCommon;
+class IShopDisplay;
 class LinkOpen;
 }  // namespace tarvelo::services
 
 namespace tarvelo::shell {
 
+class CoinsService;
 class CoinsView;
 class CompositeMaster;
 class LoadSceneButton;
@@ -25,6 +27,9 @@ class MenuCanvasPresenter : public engine::Component {
 public:
     void Describe(engine::Fields& fields) override;
     void Construct(CompositeMaster& master);
+
+    /// The last step of opening the menu: shows the balance.
+    void Init();
 
     services::IIngameEventsCommon& IngameEventsPresenter() const { return *_ingameEventsPresenter; }
 
@@ -37,6 +42,9 @@ private:
     std::vector<engine::Ref<services::LinkOpen>> _linkOpens;
     engine::Ref<engine::Button> _shopButton;
     engine::Ref<services::IIngameEventsCommon> _ingameEventsPresenter;
+
+    engine::Ref<CoinsService> _coinsService;
+    engine::Ref<services::IShopDisplay> _shopDisplay;
 };
 
 }  // namespace tarvelo::shell

@@ -11,8 +11,8 @@ using namespace engine;
 
 SaveLoadService::SaveLoadService()
     : _saveLoadSerializer(std::make_unique<SaveLoadSerializer>(AppConfig::Get().SaveKey, AppConfig::Get().SaveIV)),
-      _progressPath(App().DataDirectory() / "Progress.gd"),
-      _settingsPath(App().DataDirectory() / "Setting.gd") {
+      _progressPath(App().DataDirectory() / _progressPartPath),
+      _settingsPath(App().DataDirectory() / _settingsPartPath) {
     LoadGame();
     LoadSettings();
 }

@@ -25,11 +25,17 @@ public:
     void SaveProgress();
     void SaveSettings();
 
-private:
+    /// Both take the place of the record in memory.
     void LoadGame();
     void LoadSettings();
+
+    /// Both save the fresh record at once.
     void ResetProgress();
     void ResetSettings();
+
+private:
+    static constexpr const char* _progressPartPath = "Progress.gd";
+    static constexpr const char* _settingsPartPath = "Setting.gd";
 
     std::unique_ptr<SaveLoadSerializer> _saveLoadSerializer;
     std::filesystem::path _progressPath;

@@ -18,6 +18,7 @@ void LoadSceneButton::Describe(Fields& fields) {
 void LoadSceneButton::Construct(CompositeMaster& master) {
     if (!_compositeMaster) _button->Clicked.Subscribe(this, &LoadSceneButton::LoadScene);
     _compositeMaster = master;
+    _loader = master.SceneLoader();
 }
 
 void LoadSceneButton::SetSceneAsset(LoadableScene scene, GameMode mode) {
@@ -28,7 +29,7 @@ void LoadSceneButton::SetSceneAsset(LoadableScene scene, GameMode mode) {
 void LoadSceneButton::LoadScene() {
     if (!_isActive) return;
     _compositeMaster->SetGameMode(_gameMode);
-    _compositeMaster->SceneLoader().Load(_asset);
+    _loader->Load(_asset);
 }
 
 }  // namespace tarvelo::shell

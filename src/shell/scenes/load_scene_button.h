@@ -11,6 +11,7 @@ class Button;
 namespace tarvelo::shell {
 
 class CompositeMaster;
+class SceneLoader;
 
 /// Once constructed, a click on its button stores its game mode on the master and loads its scene.
 /// Fields: `button`, `asset` (a `LoadableScene`), `gameMode`.
@@ -31,6 +32,7 @@ private:
     GameMode _gameMode = GameMode::Default;
     LoadableScene _asset = LoadableScene::Menu;
     engine::Ref<CompositeMaster> _compositeMaster;
+    engine::Ref<SceneLoader> _loader;
     bool _isActive = true;
 };
 

@@ -5,14 +5,14 @@
 namespace tarvelo::shell {
 
 const std::string& SceneName(LoadableScene scene) {
-    static const std::map<LoadableScene, std::string> links = {
+    static const std::map<LoadableScene, std::string> _links = {
         {LoadableScene::Menu, "Menu"},           {LoadableScene::Sandbox, "Sandbox"},
         {LoadableScene::KillThem, "Pellix"},     {LoadableScene::SpaceFight, "Quickpellix"},
         {LoadableScene::AshvaleZ, "Grimhold"},   {LoadableScene::Drumfire, "Drumfire"},
         {LoadableScene::Zorpfling, "Zorpfling"}, {LoadableScene::VelkinMode, "VelkinMode"},
         {LoadableScene::Tolvern, "Tolvern"},
     };
-    return links.at(scene);
+    return _links.at(scene);
 }
 
 }  // namespace tarvelo::shell

@@ -23,9 +23,9 @@ void SettingsScreen::Construct(GameSettingsService& settings) {
 }
 
 void SettingsScreen::Initialize() {
-    _music->Changed.Subscribe(this, [this](bool isOn) { _gameSettingsService->SwitchMusic(isOn); });
-    _sound->Changed.Subscribe(this, [this](bool isOn) { _gameSettingsService->SwitchSounds(isOn); });
-    _vibration->Changed.Subscribe(this, [this](bool isOn) { _gameSettingsService->SwitchVibration(isOn); });
+    _music->Changed.Subscribe(this, &SettingsScreen::SwitchMusic);
+    _sound->Changed.Subscribe(this, &SettingsScreen::SwitchSounds);
+    _vibration->Changed.Subscribe(this, &SettingsScreen::SwitchVibration);
     if (Object().IsActive()) ShowSettingsOnce();
 }
 
@@ -33,6 +33,10 @@ void SettingsScreen::Activate() {
     AnimatedScreen::Activate();
     ShowSettingsOnce();
 }
+
+void SettingsScreen::SwitchMusic(bool isOn) { _gameSettingsService->SwitchMusic(isOn); }
+void SettingsScreen::SwitchSounds(bool isOn) { _gameSettingsService->SwitchSounds(isOn); }
+void SettingsScreen::SwitchVibration(bool isOn) { _gameSettingsService->SwitchVibration(isOn); }
 
 void SettingsScreen::OnUpdate() {
     if (Input().WasPressed(Key::A)) _music->SetOn(!_music->IsOn());

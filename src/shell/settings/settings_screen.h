@@ -15,6 +15,9 @@ public:
     void Construct(GameSettingsService& settings);
     void Initialize() override;
     void Activate() override;
+    void SwitchMusic(bool isOn);
+    void SwitchSounds(bool isOn);
+    void SwitchVibration(bool isOn);
     void OnCloseButtonPressed() { Deactivate(); }
 
 private:

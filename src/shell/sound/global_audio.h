@@ -8,6 +8,7 @@ enum class GlobalSoundType { LevelWin, LevelLose, SplashScreen };
 enum class GlobalMusicType {};
 
 class GlobalSound : public Sound<GlobalSoundType> {};
+class GlobalMusic : public Sound<GlobalMusicType> {};
 
 /// The sounds that belong to no scene. It also passes the player's switches on to the mixer,
 /// so that they hold for the sources that no service owns.

@@ -8,7 +8,9 @@ using namespace engine;
 
 namespace {
 
-Ref<CoroutineExtensionRunner> sharedRunner;
+constexpr const char* _runnerName = "CoroutineRunner";
+
+Ref<CoroutineExtensionRunner> _container;
 
 }  // namespace
 
@@ -24,10 +26,10 @@ void Restart(Routine routine, Component& runner, Ref<Coroutine>& handle) {
 }
 
 void PlayOnRunner(Routine routine, Ref<Coroutine>& handle) {
-    if (!sharedRunner) sharedRunner = CreateObject("CoroutineRunner")->AddComponent<CoroutineExtensionRunner>();
-    Restart(std::move(routine), *sharedRunner, handle);
+    if (!_container) _container = CreateObject(_runnerName)->AddComponent<CoroutineExtensionRunner>();
+    Restart(std::move(routine), *_container, handle);
 }
 
-void StopOnRunner(Ref<Coroutine> handle) { Stop(handle, sharedRunner); }
+void StopOnRunner(Ref<Coroutine> handle) { Stop(handle, _container); }
 
 }  // namespace tarvelo::shell::CoroutineExtension

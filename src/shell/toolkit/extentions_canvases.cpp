@@ -14,7 +14,7 @@ using namespace engine;
 
 namespace {
 
-constexpr std::array<std::string_view, 9> FormatName = {"", "K", "M", "T", "B", "S", "Q", "R", "X"};
+constexpr std::array<std::string_view, 9> _formatName = {"", "K", "M", "T", "B", "S", "Q", "R", "X"};
 constexpr double SuffixStep = 1000;
 
 template <class T>
@@ -107,8 +107,8 @@ std::string FormatNumbers(float value) {
 
     double quotient = value;
     std::size_t suffix = 0;
-    for (; quotient >= SuffixStep && suffix + 1 < FormatName.size(); ++suffix) quotient /= SuffixStep;
-    return fmt::format("{:.1f}{}", std::round(quotient * 10) / 10, FormatName[suffix]);
+    for (; quotient >= SuffixStep && suffix + 1 < _formatName.size(); ++suffix) quotient /= SuffixStep;
+    return fmt::format("{:.1f}{}", std::round(quotient * 10) / 10, _formatName[suffix]);
 }
 
 void SetShortTimeFormat(Ref<Label> text, std::chrono::seconds span) {

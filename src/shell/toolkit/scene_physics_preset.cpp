@@ -11,7 +11,7 @@ using namespace engine;
 
 namespace {
 
-constexpr int LayersCount = 31;
+constexpr int _layersCount = 31;
 
 bool IsNamed(int layer) { return Physics().LayerName(layer).find_first_not_of(' ') != std::string::npos; }
 
@@ -19,8 +19,8 @@ bool IsNamed(int layer) { return Physics().LayerName(layer).find_first_not_of(' 
 
 std::vector<ScenePhysicsPreset::LayerState> ScenePhysicsPreset::CopyFromMainMatrix() {
     std::vector<LayerState> matrix;
-    for (int first = 0; first < LayersCount; ++first) {
-        for (int second = first; second < LayersCount; ++second) {
+    for (int first = 0; first < _layersCount; ++first) {
+        for (int second = first; second < _layersCount; ++second) {
             if (IsNamed(first) && IsNamed(second))
                 matrix.push_back({first, second, Physics().LayersCollide(first, second)});
         }

@@ -57,9 +57,9 @@ TEST_F(SandboxSnapshot, IsKeptOnlyWhenItIsSoundAndOfThisVersion) {
         {5, false, true},
     };
     for (const auto& [stored, isKept, warns] : cases) {
-        Preferences().SetString(DataLoader::Key, stored.dump());
+        Preferences().SetString(DataLoader::KEY, stored.dump());
         EXPECT_EQ(DataLoader().Snapshot().Levels->size(), isKept ? 1U : 0U) << stored;
-        EXPECT_EQ(Preferences().HasKey(DataLoader::Key), isKept) << stored;
+        EXPECT_EQ(Preferences().HasKey(DataLoader::KEY), isKept) << stored;
         EXPECT_EQ(player.TakeWarnings().size(), warns ? 1U : 0U) << stored;
     }
 }
@@ -76,7 +76,7 @@ TEST_F(SandboxSnapshot, KeepsThePendingTutorialsAndWritesEachPartTwice) {
     }
     loader.Save();
 
-    const json stored = json::parse(Preferences().GetString(DataLoader::Key));
+    const json stored = json::parse(Preferences().GetString(DataLoader::KEY));
     EXPECT_EQ(stored["TutorialData"].dump(), R"({"UncompletedTutorials":[0,5]})");
     EXPECT_EQ(stored["_tutorialDataString"], stored["TutorialData"].dump());
     EXPECT_EQ(stored["_ingameEventsDataString"], "");
@@ -132,7 +132,7 @@ TEST_F(SandboxProgress, SavedRecordsWinAndWhatIsMissingGetsItsDefault) {
     const json objects{{"Data", {{{"ID", Entry("Anvil")->Id}, {"Unlocked", true}}}}};
     const json stored{{"_gameParamString", R"({"GameParams":[{"_type":3,"_value":2.1}]})"},
                       {"_objectAccessData", objects.dump()}};
-    Preferences().SetString(DataLoader::Key, stored.dump());
+    Preferences().SetString(DataLoader::KEY, stored.dump());
     OpenSandbox();
 
     EXPECT_EQ(Param(ParamType::SoftValue).ValueInt(), 3);
@@ -175,7 +175,7 @@ TEST_F(SandboxProgress, TheUnlockWindowSellsOnlyToWhoeverHasThePrice) {
     EXPECT_TRUE(lock->Unlocked());
     EXPECT_TRUE(Find<ObjectAccess>()->IsUnlocked(offer.Data->Id));
     EXPECT_EQ(Param(ParamType::SoftValue).ValueInt(), 1200);
-    EXPECT_TRUE(Preferences().HasKey(DataLoader::Key));
+    EXPECT_TRUE(Preferences().HasKey(DataLoader::KEY));
     EXPECT_FALSE(window->Object().IsActive());
 }
 

@@ -6,6 +6,7 @@
 #include "sandbox/core/draggable.h"
 #include "sandbox/core/enumerable.h"
 #include "sandbox/core/gameplay_sugar.h"
+#include "sandbox/core/look_ups.h"
 #include "sandbox/core/state_machine.h"
 #include "sandbox/scene/audio/audio_system.h"
 #include "sandbox/scene/spawning/destruction_queue_handler.h"
@@ -222,6 +223,30 @@ TEST_F(SandboxCore, RandomDrawsHaveTheirOdds) {
     EXPECT_NEAR(numbers[1], Draws / 2, 150);
     EXPECT_EQ(orders.size(), 6U);
     for (const auto& [order, count] : orders) EXPECT_NEAR(count, Draws / 6, 120);
+}
+
+TEST_F(SandboxCore, LookUpsSayWhatIsMissing) {
+    using namespace GameplaySugar;
+    const Ref<GameObject> lamp = CreateObject("Lamp");
+    const Ref<GameObject> bulb = CreateObject("Bulb", lamp);
+    const Ref<Touchable> touchable = bulb->AddComponent<Touchable>();
+
+    EXPECT_EQ(ChildrenGet<Touchable>(*lamp, CanBeNull::No), touchable);
+    EXPECT_EQ(GameplaySugar::Find<Touchable>(*lamp), touchable);
+    EXPECT_FALSE(ParentGet<Touchable>(*lamp));
+    EXPECT_THAT([&] { Get<Pool>(*lamp, CanBeNull::No); },
+                testing::ThrowsMessage<std::runtime_error>("Single NOT found Pool for Lamp!"));
+    EXPECT_THROW(On(nullptr, 0, CanBeNull::No), std::invalid_argument);
+
+    EXPECT_FALSE(Important(Get<Pool>(*lamp), lamp));
+    EXPECT_TRUE(TakeError("Pool not found for Lamp!"));
+
+    int found = 0;
+    const auto count = [&](Touchable& /*touchable*/) { ++found; };
+    IfCanGet<Touchable>(*lamp, count);
+    IfCanChildrenGet<Touchable>(*lamp, count);
+    IfCanFind<Touchable>(count);
+    EXPECT_EQ(found, 2);
 }
 
 TEST_F(SandboxCore, DelayedSwitchingGoesByRealTimeAndEndsWithItsTarget) {

@@ -3,6 +3,7 @@
 #include "engine/animation/tweens.h"
 #include "engine/content/content_library.h"
 #include "sandbox/core/d_math.h"
+#include "sandbox/core/enumerable.h"
 
 namespace tarvelo::sandbox {
 
@@ -10,15 +11,11 @@ using namespace engine;
 
 namespace {
 
-constexpr float KillDelay = 0.1F;
+constexpr float KILL_DELAY = 0.1F;
 
 }  // namespace
 
 void DurationData::Describe(Fields& fields) { fields.Required("value", Value); }
-
-void DAnimation::PlayAll(const std::vector<Ref<DAnimation>>& animations) {
-    for (const Ref<DAnimation>& animation : animations) animation->Play();
-}
 
 void DAnimation::Describe(Fields& fields) {
     fields.Optional("target", _target);
@@ -46,6 +43,7 @@ void DAnimation::OnEnable() {
         KillTo0();
         _calculatedTo.reset();
         _plays = 0;
+        OnReset();
     }
     Play();
 }
@@ -58,6 +56,7 @@ DAnimation& DAnimation::Play(Vec2 endPoint, std::function<void()> onComplete) {
 
 DAnimation& DAnimation::ReInit(bool killPrevious) {
     _plays = 0;
+    OnReset();
     if (killPrevious) Kill();
     InitAnimation();
     return *this;
@@ -81,6 +80,7 @@ void DAnimation::KillTo0() {
 
 DAnimation& DAnimation::SetTarget(Ref<GameObject> target) {
     _target = target;
+    OnSetTarget();
     return *this;
 }
 
@@ -98,9 +98,16 @@ DAnimation& DAnimation::SetUpdateType(TimeBase clock) {
 }
 
 float DAnimation::ChainDuration() {
+    if (EnumerableSugar::IsNullOrEmpty(_onComplete)) return CalculatedDuration();
+
     float longest = 0;
     for (const Ref<DAnimation>& next : _onComplete) longest = std::max(longest, next->ChainDuration());
     return CalculatedDuration() + longest;
+}
+
+DAnimation& DAnimation::LastTweenInChain() {
+    if (EnumerableSugar::IsNullOrEmpty(_onComplete)) return *this;
+    return *std::ranges::min(_onComplete, {}, &DAnimation::CalculatedDuration);
 }
 
 float DAnimation::Draw(Vec2 range) { return range.X == range.Y ? range.X : DMath::RandomFloat(range); }
@@ -133,13 +140,14 @@ void DAnimation::InitAnimation() {
     if (_isRelative) tween.Relative();
     if (_isIncremental) tween.Loop(LoopType::Incremental);
     if (_loops == 1) tween.OnComplete([this] { Complete(); });
-    if (_loops == 1 && _destroyOnFinish) Destroy(Target(), CalculatedDuration() + KillDelay);
+    if (_loops == 1 && _destroyOnFinish) Destroy(Target(), CalculatedDuration() + KILL_DELAY);
     _currentTween = tween;
 }
 
 Routine DAnimation::PlayRoutine(bool fromStart) {
     const bool isFirst = IsJustBorn();
     if (isFirst) OnBeforeFirstPlayAndInit();
+    OnBeforePlayAndInit();
     if (!Target().IsActiveSelf()) co_return;
     if (isFirst && HasStartDelay()) co_await Pause(Draw(_startDelay));
 
@@ -154,16 +162,19 @@ Routine DAnimation::PlayRoutine(bool fromStart) {
 }
 
 Routine DAnimation::LoopRoutine() {
-    for (int played = 2; _currentTween && (_loops == Tween::Endless || played - 2 < _loops); played += 2) {
+    _animationLoops = 0;
+    while (_currentTween && (_loops == Tween::Endless || _animationLoops < _loops)) {
         _currentTween->Restart();
         co_await Pause(CalculatedDuration() + Draw(_delayBetweenYoyo));
         if (!_currentTween) co_return;
 
+        OnLoop();
         _currentTween->PlayBackwards();
         co_await Pause(CalculatedDuration());
-        if (played == _loops && _destroyOnFinish) {
+        _animationLoops += 2;
+        if (_animationLoops == _loops && _destroyOnFinish) {
             Complete();
-            Destroy(Target(), CalculatedDuration() + KillDelay);
+            Destroy(Target(), CalculatedDuration() + KILL_DELAY);
         }
         if (const float rest = Draw(_delayBetweenCycles); rest > 0) co_await Pause(rest);
     }

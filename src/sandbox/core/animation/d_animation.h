@@ -22,8 +22,6 @@ public:
     engine::Event<> Tick;
     engine::Event<> Completed;
 
-    static void PlayAll(const std::vector<engine::Ref<DAnimation>>& animations);
-
     void Describe(engine::Fields& fields) override;
 
     /// Goes on from where it is.
@@ -58,11 +56,20 @@ public:
     /// Until the last of the animations that follow it has ended.
     float ChainDuration();
 
+    /// The shortest of the animations that follow it, or without any itself.
+    DAnimation& LastTweenInChain();
+
 protected:
     static float Draw(engine::Vec2 range);
 
     virtual engine::Tween& CreateTween() = 0;
+
+    /// As a loop turns back.
+    virtual void OnLoop() {}
+    virtual void OnReset() {}
+    virtual void OnBeforePlayAndInit() {}
     virtual void OnBeforeFirstPlayAndInit() {}
+    virtual void OnSetTarget() {}
 
     /// Both are drawn when first needed.
     float CalculatedDuration();
@@ -105,6 +112,7 @@ private:
     std::optional<float> _calculatedDuration;
     std::optional<float> _calculatedTo;
     bool _isCustomDuration = false;
+    int _animationLoops = 0;
     int _plays = 0;
 };
 

@@ -78,6 +78,11 @@ void JumpAnimation::Describe(Fields& fields) {
     fields.Optional("steps", _steps);
 }
 
+void JumpAnimation::SetEndPoint(Vec2 endPoint) {
+    TravelAnimation::SetEndPoint(endPoint);
+    ReInit(true);
+}
+
 Tween& JumpAnimation::CreateTween() {
     const Vec2 endPoint = DrawEndPoint().value_or(Vec2{});
     const float power = Draw(_power);

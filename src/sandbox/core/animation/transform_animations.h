@@ -67,6 +67,9 @@ class JumpAnimation : public TravelAnimation {
 public:
     void Describe(engine::Fields& fields) override;
 
+    /// Holds for the very next play.
+    void SetEndPoint(engine::Vec2 endPoint) override;
+
 private:
     engine::Tween& CreateTween() override;
 

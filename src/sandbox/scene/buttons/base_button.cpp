@@ -3,6 +3,7 @@
 #include "engine/animation/tweens.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
+#include "sandbox/core/look_ups.h"
 
 namespace tarvelo::sandbox {
 
@@ -31,7 +32,7 @@ bool BaseButton::IsInteractable() const { return UiButton().IsInteractable(); }
 
 void BaseButton::SetInteractable(bool isInteractable) { UiButton().SetInteractable(isInteractable); }
 
-Button& BaseButton::UiButton() const { return *Object().GetComponent<Button>(); }
+Button& BaseButton::UiButton() const { return *GameplaySugar::Get<Button>(Object(), GameplaySugar::CanBeNull::No); }
 
 void BaseButton::ScaleBetween(Vec2 from, Vec2 to) {
     Object().SetLocalScale(from);

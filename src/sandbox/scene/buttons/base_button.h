@@ -51,4 +51,7 @@ private:
 
 class SettingButton : public BaseButton {};
 
+/// Marks the button that leads back to the menu.
+class MenuButton : public engine::Component {};
+
 }  // namespace tarvelo::sandbox

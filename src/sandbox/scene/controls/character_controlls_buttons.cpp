@@ -7,13 +7,13 @@ namespace tarvelo::sandbox {
 using namespace engine;
 
 void CharacterControllsButtons::Describe(Fields& fields) {
-    fields.Required("exitVehicleButton", ExitVehicleButton);
-    fields.Required("exitCharacterButton", ExitCharacterButton);
-    fields.Required("jumpButton", JumpButton);
-    fields.Required("dropWeaponButton", DropWeaponButton);
-    fields.Required("vehicleRotationInput", VehicleRotationInput);
-    fields.Required("fireButton", FireButton);
-    fields.Required("titanFireButton", TitanFireButton);
+    fields.Required("exitVehicleButton", _exitVehicleButton);
+    fields.Required("exitCharacterButton", _exitCharacterButton);
+    fields.Required("jumpButton", _jumpButton);
+    fields.Required("dropWeaponButton", _dropWeaponButton);
+    fields.Required("vehicleRotationInput", _vehicleRotationInput);
+    fields.Required("fireButton", _fireButton);
+    fields.Required("titanFireButton", _titanFireButton);
 }
 
 }  // namespace tarvelo::sandbox

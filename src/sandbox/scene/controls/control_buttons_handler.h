@@ -5,14 +5,25 @@
 
 namespace tarvelo::sandbox {
 
+class IControlButtonsHandler {
+public:
+    virtual ~IControlButtonsHandler() = default;
+
+    virtual engine::Ref<engine::Joystick> AimJoystick() const = 0;
+    virtual engine::Ref<engine::Joystick> Joystick() const = 0;
+    virtual engine::Ref<sandbox::VehicleControllButtons> VehicleControllButtons() const = 0;
+};
+
 /// The joysticks and the pedals.
-class ControlButtonsHandler : public engine::Component {
+class ControlButtonsHandler : public engine::Component, public IControlButtonsHandler {
 public:
     void Describe(engine::Fields& fields) override;
 
-    engine::Ref<engine::Joystick> Joystick() const { return _joystick; }
-    engine::Ref<engine::Joystick> AimJoystick() const { return _aimJoystick; }
-    engine::Ref<sandbox::VehicleControllButtons> VehicleControllButtons() const { return _vehicleControllButtons; }
+    engine::Ref<engine::Joystick> Joystick() const override { return _joystick; }
+    engine::Ref<engine::Joystick> AimJoystick() const override { return _aimJoystick; }
+    engine::Ref<sandbox::VehicleControllButtons> VehicleControllButtons() const override {
+        return _vehicleControllButtons;
+    }
 
 private:
     engine::Ref<engine::Joystick> _joystick;

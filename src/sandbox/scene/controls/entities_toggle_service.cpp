@@ -23,12 +23,12 @@ void SetShown(Ref<ScaledButton> button, bool isOn) {
 }  // namespace
 
 EntitiesToggleService::EntitiesToggleService(CameraController& cameraController, IDragService& dragService,
-                                             const CharacterControllsButtons& buttons,
+                                             const ICharacterControllsButtons& buttons,
                                              ControlButtonsHandler& controlButtonsHandler,
                                              ISandboxWindow& sandboxWindow)
     : _cameraController(cameraController),
       _dragService(dragService),
-      _buttons(buttons),
+      _characterControllsButtons(buttons),
       _controlButtonsHandler(controlButtonsHandler),
       _sandboxWindow(sandboxWindow) {}
 
@@ -55,19 +55,19 @@ void EntitiesToggleService::SetOption(Options option, bool isOn) const {
         case Options::SandboxWindow:
             return isOn ? _sandboxWindow->Open() : _sandboxWindow->Close();
         case Options::ExitCharacterButton:
-            return SetShown(_buttons.ExitCharacterButton, isOn);
+            return SetShown(_characterControllsButtons.ExitCharacterButton(), isOn);
         case Options::ExitVehicleButton:
-            return SetShown(_buttons.ExitVehicleButton, isOn);
+            return SetShown(_characterControllsButtons.ExitVehicleButton(), isOn);
         case Options::DropWeaponButton:
-            return SetShown(_buttons.DropWeaponButton, isOn);
+            return SetShown(_characterControllsButtons.DropWeaponButton(), isOn);
         case Options::JumpButton:
-            return SetShown(_buttons.JumpButton, isOn);
+            return SetShown(_characterControllsButtons.JumpButton(), isOn);
         case Options::VehicleRotationButtons:
-            return SetActive(_buttons.VehicleRotationInput, isOn);
+            return SetActive(_characterControllsButtons.VehicleRotationInput(), isOn);
         case Options::FireButton:
-            return SetShown(_buttons.FireButton, isOn);
+            return SetShown(_characterControllsButtons.FireButton(), isOn);
         case Options::TitanFireButton:
-            return SetShown(_buttons.TitanFireButton, isOn);
+            return SetShown(_characterControllsButtons.TitanFireButton(), isOn);
         case Options::VehicleControllButtons:
             return SetPedals(isOn);
     }

@@ -15,7 +15,7 @@ class ISandboxWindow;
 class EntitiesToggleService : public engine::Tracked {
 public:
     EntitiesToggleService(CameraController& cameraController, IDragService& dragService,
-                          const CharacterControllsButtons& buttons, ControlButtonsHandler& controlButtonsHandler,
+                          const ICharacterControllsButtons& buttons, ControlButtonsHandler& controlButtonsHandler,
                           ISandboxWindow& sandboxWindow);
 
     void AddPreset(const InputPreset& preset) const;
@@ -30,7 +30,7 @@ private:
 
     engine::Ref<CameraController> _cameraController;
     engine::Ref<IDragService> _dragService;
-    CharacterControllsButtons _buttons;
+    const ICharacterControllsButtons& _characterControllsButtons;
     engine::Ref<ControlButtonsHandler> _controlButtonsHandler;
     engine::Ref<ISandboxWindow> _sandboxWindow;
 };

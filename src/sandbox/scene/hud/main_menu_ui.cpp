@@ -39,13 +39,13 @@ void MainMenuUI::Construct(GameComponets& gameComponets, ISurpriseSpawner& surpr
 }
 
 void MainMenuUI::PublishButtons(GameComponets& gameComponets) const {
-    gameComponets.ExitVehicleButton = _characterControllsButtons.ExitVehicleButton;
-    gameComponets.ExitCharacterButton = _characterControllsButtons.ExitCharacterButton;
-    gameComponets.JumpButton = _characterControllsButtons.JumpButton;
-    gameComponets.DropWeaponButton = _characterControllsButtons.DropWeaponButton;
-    gameComponets.VehicleRotationInput = _characterControllsButtons.VehicleRotationInput;
-    gameComponets.FireButton = _characterControllsButtons.FireButton;
-    gameComponets.TitanFireButton = _characterControllsButtons.TitanFireButton;
+    gameComponets.ExitVehicleButton = _characterControllsButtons.ExitVehicleButton();
+    gameComponets.ExitCharacterButton = _characterControllsButtons.ExitCharacterButton();
+    gameComponets.JumpButton = _characterControllsButtons.JumpButton();
+    gameComponets.DropWeaponButton = _characterControllsButtons.DropWeaponButton();
+    gameComponets.VehicleRotationInput = _characterControllsButtons.VehicleRotationInput();
+    gameComponets.FireButton = _characterControllsButtons.FireButton();
+    gameComponets.TitanFireButton = _characterControllsButtons.TitanFireButton();
 }
 
 }  // namespace tarvelo::sandbox

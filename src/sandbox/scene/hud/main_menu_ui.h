@@ -23,7 +23,7 @@ public:
     /// Adds its control buttons to the record.
     void Construct(GameComponets& gameComponets, ISurpriseSpawner& surpriseSpawner);
 
-    const sandbox::CharacterControllsButtons& CharacterControllsButtons() const { return _characterControllsButtons; }
+    const ICharacterControllsButtons& CharacterControllsButtons() const { return _characterControllsButtons; }
 
 private:
     void OnDestroy() override { _timeMenu.ResetTime(); }

@@ -21,12 +21,12 @@ void OfferVideo(Button& button, Ref<services::AdsService> ads, Tracked* owner, s
 void CoinsRewardButton::Describe(Fields& fields) {
     fields.Required("rewardButton", _rewardButton);
     fields.Required("buttonText", _buttonText);
-    fields.Optional("rewardType", _rewardType);
+    fields.Optional("rewardType", RewardType);
 }
 
 void CoinsRewardButton::Construct(services::AdsService& adsService, services::RemoteConfigService& remoteConfig,
                                   std::function<void()> onRewarded) {
-    _rewadValue = static_cast<int>(remoteConfig.GetFloat(_rewardType));
+    _rewadValue = static_cast<int>(remoteConfig.GetFloat(RewardType));
     _buttonText->SetText(fmt::format("+{}", _rewadValue));
     OfferVideo(*_rewardButton, adsService, this, std::move(onRewarded));
 }

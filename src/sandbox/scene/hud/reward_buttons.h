@@ -18,6 +18,8 @@ namespace tarvelo::sandbox {
 /// Offers coins for a video. How many is a remote value.
 class CoinsRewardButton : public engine::Component {
 public:
+    services::RemoteFloatType RewardType = services::RemoteFloatType::RewardCoinsValue;
+
     void Describe(engine::Fields& fields) override;
     void Construct(services::AdsService& adsService, services::RemoteConfigService& remoteConfig,
                    std::function<void()> onRewarded);
@@ -27,7 +29,7 @@ public:
 private:
     engine::Ref<engine::Button> _rewardButton;
     engine::Ref<engine::Label> _buttonText;
-    services::RemoteFloatType _rewardType = services::RemoteFloatType::RewardCoinsValue;
+
     int _rewadValue = 0;
 };
 

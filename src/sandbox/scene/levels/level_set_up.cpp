@@ -61,13 +61,13 @@ void LevelSetUp::SetUpPanels(const LevelConfig& config) const {
 }
 
 void LevelSetUp::SetUpButtons(const LevelConfig& config) const {
-    const CharacterControllsButtons& buttons = _mainMenuUI->CharacterControllsButtons();
-    HideAndAllow(*buttons.ExitCharacterButton, config.CharacterExit);
-    HideAndAllow(*buttons.DropWeaponButton, config.DropWeapon);
-    HideAndAllow(*buttons.JumpButton, config.Jump);
-    HideAndAllow(*buttons.FireButton, config.Fire);
-    HideAndAllow(*buttons.TitanFireButton, config.TitanFire);
-    HideAndAllow(*buttons.ExitVehicleButton, config.VehicleExit);
+    const ICharacterControllsButtons& buttons = _mainMenuUI->CharacterControllsButtons();
+    HideAndAllow(*buttons.ExitCharacterButton(), config.CharacterExit);
+    HideAndAllow(*buttons.DropWeaponButton(), config.DropWeapon);
+    HideAndAllow(*buttons.JumpButton(), config.Jump);
+    HideAndAllow(*buttons.FireButton(), config.Fire);
+    HideAndAllow(*buttons.TitanFireButton(), config.TitanFire);
+    HideAndAllow(*buttons.ExitVehicleButton(), config.VehicleExit);
 }
 
 void LevelSetUp::SetUpCamera(const LevelConfig& config) const {

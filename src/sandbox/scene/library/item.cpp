@@ -12,10 +12,10 @@ namespace tarvelo::sandbox {
 using namespace engine;
 
 void Item::Describe(Fields& fields) {
-    fields.Required("image", _image);
+    fields.Required("image", Image);
     fields.Required("name", _name);
-    fields.Required("outlineObject", _outlineObject);
-    fields.Required("button", _button);
+    fields.Required("outlineObject", OutlineObject);
+    fields.Required("button", Button);
     fields.Required("itemAccess", _itemAccess);
     fields.Required("linkLockPanel", _linkLockPanel);
     fields.Required("pricePanel", _pricePanel);
@@ -26,14 +26,14 @@ void Item::Construct(GameParamFactory& gameParamFactory, services::LinkService& 
     _currentData = data;
     Object().SetName(data->Name);
     _name->SetText(data->Name);
-    _image->SetSprite(data->Image);
+    Image->SetSprite(data->Image);
     _pricePanel->SetActive(data->CanBuy);
     _priceText->SetText(std::to_string(data->Price));
 
     _itemAccess->Construct(gameParamFactory);
     _linkLockPanel->LockType = data->LinkLockType;
     _linkLockPanel->Construct(linkService);
-    _button->Clicked.Subscribe(this, [this] {
+    Button->Clicked.Subscribe(this, [this] {
         if (_itemAccess->Unlocked()) Chosen(*this);
     });
 }

@@ -22,6 +22,10 @@ struct LockedObjectConfig;
 /// A tile of the library.
 class Item : public engine::Component {
 public:
+    engine::Ref<engine::Image> Image;
+    engine::Ref<engine::GameObject> OutlineObject;
+    engine::Ref<engine::Button> Button;
+
     /// Only while it is unlocked.
     engine::Event<Item&> Chosen;
 
@@ -31,17 +35,14 @@ public:
 
     engine::Config<BaseData> CurrentData() const { return _currentData; }
 
-    void Select() { _outlineObject->SetActive(true); }
-    void Deselect() { _outlineObject->SetActive(false); }
+    void Select() { OutlineObject->SetActive(true); }
+    void Deselect() { OutlineObject->SetActive(false); }
 
     /// Draws the lock and lifts it at once: in the library, everything may be used.
     void CreateUnlockCondition(const LockedObjectConfig& config);
 
 private:
-    engine::Ref<engine::Image> _image;
     engine::Ref<engine::Label> _name;
-    engine::Ref<engine::GameObject> _outlineObject;
-    engine::Ref<engine::Button> _button;
     engine::Ref<ItemAccess> _itemAccess;
     engine::Ref<services::LinkLockPanel> _linkLockPanel;
     engine::Ref<engine::GameObject> _pricePanel;

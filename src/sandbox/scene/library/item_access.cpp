@@ -39,6 +39,7 @@ void ItemAccess::SetUnlocked(bool isUnlocked) {
 }
 
 void ItemAccess::RedrawConditionByGameParam() {
+    if (!_conditionParam) return;
     const int price = _lockedObjectConfig.ConditionValue;
     _conditionPriceText->SetText(std::to_string(price));
     _conditionPriceText->SetColor(_conditionParam->ValueInt() < price ? _unavailableColor : _defaultTextColor);

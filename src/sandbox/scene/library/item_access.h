@@ -23,9 +23,10 @@ public:
     void Unlock() { SetUnlocked(true); }
     bool Unlocked() const { return _unlocked; }
 
+    void RedrawConditionByGameParam();
+
 private:
     void SetUnlocked(bool isUnlocked);
-    void RedrawConditionByGameParam();
 
     engine::Ref<engine::GameObject> _lockObjectVisual;
     engine::Ref<engine::Label> _conditionText;

@@ -7,6 +7,25 @@ namespace tarvelo::sandbox {
 
 using namespace engine;
 
+namespace {
+
+template <class Data>
+std::vector<Config<Data>> EntriesOf(const std::vector<Config<CatalogueFile<Data>>>& files) {
+    std::vector<Config<Data>> entries;
+    for (const auto& file : files) entries.insert(entries.end(), file->Items.begin(), file->Items.end());
+    return entries;
+}
+
+template <class Data>
+Config<Data> FindById(const std::vector<Config<CatalogueFile<Data>>>& files, std::string_view id) {
+    for (const Config<Data>& entry : EntriesOf(files)) {
+        if (entry->Id == id) return entry;
+    }
+    return {};
+}
+
+}  // namespace
+
 template <class Data>
 void CatalogueFile<Data>::Describe(Fields& fields) {
     fields.Required("items", Items);
@@ -26,7 +45,7 @@ void LibraryGameObjects::Describe(Fields& fields) {
 
 template <class Data>
 void LibraryGameObjects::Collect(const Files<Data>& files) {
-    for (const auto& file : files) _datas.insert(_datas.end(), file->Items.begin(), file->Items.end());
+    std::ranges::copy(EntriesOf(files), std::back_inserter(_datas));
 }
 
 void LibraryGameObjects::OnCreate() {
@@ -47,16 +66,44 @@ void LibraryGameObjects::Initialize() const {
     }
 }
 
-Config<BaseData> LibraryGameObjects::GetDataById(ChooseType type, std::string_view id) const {
-    const auto found =
-        std::ranges::find_if(_datas, [=](Config<BaseData> data) { return data->Type == type && data->Id == id; });
-    return found != _datas.end() ? *found : Config<BaseData>();
+Config<UnsortedData> LibraryGameObjects::GetUnsortedDataById(std::string_view id) const {
+    return FindById(_unsortedDatas, id);
 }
 
-Config<BaseData> LibraryGameObjects::GetRandomCharacter() const {
-    std::vector<Config<BaseData>> characters = _datas;
-    std::erase_if(characters, [](Config<BaseData> data) { return data->Type != ChooseType::Unit; });
-    return EnumerableExtension::RandomOrDefault(characters);
+Config<EnvironmentData> LibraryGameObjects::GetEnvironmentDataById(std::string_view id) const {
+    return FindById(_environmentDatas, id);
+}
+
+Config<CharacterData> LibraryGameObjects::GetCharacterDataById(std::string_view id) const {
+    return FindById(_characterDatas, id);
+}
+
+Config<PickableWeaponData> LibraryGameObjects::GetWeaponDataById(std::string_view id) const {
+    return FindById(_weaponDatas, id);
+}
+
+Config<StaticWeaponData> LibraryGameObjects::GetStaticWeaponDataById(std::string_view id) const {
+    return FindById(_staticWeaponDatas, id);
+}
+
+Config<VehicleData> LibraryGameObjects::GetVehicleDataById(std::string_view id) const {
+    return FindById(_vehicleDatas, id);
+}
+
+Config<PickableWeaponData> LibraryGameObjects::GetSyrengesDataById(std::string_view id) const {
+    return FindById(_syringesDatas, id);
+}
+
+Config<ExplosiveData> LibraryGameObjects::GetExplosiveDataById(std::string_view id) const {
+    return FindById(_explosionDatas, id);
+}
+
+Config<WearableData> LibraryGameObjects::GetWearableDataById(std::string_view id) const {
+    return FindById(_wearableDatas, id);
+}
+
+Config<CharacterData> LibraryGameObjects::GetRandomCharacter() const {
+    return EnumerableExtension::RandomOrDefault(EntriesOf(_characterDatas));
 }
 
 }  // namespace tarvelo::sandbox

@@ -25,9 +25,19 @@ public:
     /// In the order in which the library shows them.
     const std::vector<engine::Config<BaseData>>& GetAllData() const { return _datas; }
 
-    /// Both are empty when there is none. An entry is of its category's own class, such as `CharacterData`.
-    engine::Config<BaseData> GetDataById(ChooseType type, std::string_view id) const;
-    engine::Config<BaseData> GetRandomCharacter() const;
+    // Each looks in one list, and is empty when there is no such entry.
+    engine::Config<UnsortedData> GetUnsortedDataById(std::string_view id) const;
+    engine::Config<EnvironmentData> GetEnvironmentDataById(std::string_view id) const;
+    engine::Config<CharacterData> GetCharacterDataById(std::string_view id) const;
+    engine::Config<PickableWeaponData> GetWeaponDataById(std::string_view id) const;
+    engine::Config<StaticWeaponData> GetStaticWeaponDataById(std::string_view id) const;
+    engine::Config<VehicleData> GetVehicleDataById(std::string_view id) const;
+    engine::Config<PickableWeaponData> GetSyrengesDataById(std::string_view id) const;
+    engine::Config<ExplosiveData> GetExplosiveDataById(std::string_view id) const;
+    engine::Config<WearableData> GetWearableDataById(std::string_view id) const;
+
+    /// Any of the list, whether or not the library shows it yet.
+    engine::Config<CharacterData> GetRandomCharacter() const;
 
 private:
     template <class Data>

@@ -20,12 +20,12 @@ void ChooseStruct::Describe(Fields& fields) {
 void UIContainer::Describe(Fields& fields) { fields.Required("item", Item); }
 
 void Page::Describe(Fields& fields) {
-    fields.Required("itemPrefab", _itemPrefab);
-    fields.Required("button", _button);
-    fields.Required("image", _image);
-    fields.Required("backgroundImage", _backgroundImage);
-    fields.Required("selectedColor", _selectedColor);
-    fields.Required("normalColor", _normalColor);
+    fields.Required("itemPrefab", ItemPrefab);
+    fields.Required("button", Button);
+    fields.Required("image", Image);
+    fields.Required("backgroundImage", BackgroundImage);
+    fields.Required("selectedColor", SelectedColor);
+    fields.Required("normalColor", NormalColor);
 }
 
 void Page::Construct(shell::CoinsService& coinsService, Hand& hand, const ChooseStruct& category,
@@ -33,18 +33,19 @@ void Page::Construct(shell::CoinsService& coinsService, Hand& hand, const Choose
     _coinsService = coinsService;
     _hand = hand;
     _category = category;
-    _contentPage = content;
+    _contentPage = content.Object();
+    _contentForItems = content.Item;
 
     Object().SetName(std::string(EnumName(category.Type)));
-    _image->SetSprite(category.Icon);
-    _image->SetEnabled(static_cast<bool>(category.Icon));
-    _button->Clicked.Subscribe(this, [this] { Chosen(*this); });
+    Image->SetSprite(category.Icon);
+    Image->SetEnabled(static_cast<bool>(category.Icon));
+    Button->Clicked.Subscribe(this, [this] { Chosen(*this); });
     hand.OnSpawnObject.Subscribe(this, &Page::PayForSpawn);
     SetOpen(false);
 }
 
 Item& Page::AddNewItem() {
-    Item& tile = *Instantiate(_itemPrefab, _contentPage->Item);
+    Item& tile = *Instantiate(ItemPrefab, _contentForItems);
     tile.Chosen.Subscribe(this, &Page::ChangeItem);
     return tile;
 }
@@ -55,8 +56,8 @@ void Page::CloseWindow() {
 }
 
 void Page::SetOpen(bool isOpen) {
-    _contentPage->Object().SetActive(isOpen);
-    _backgroundImage->SetColor(isOpen ? _selectedColor : _normalColor);
+    _contentPage->SetActive(isOpen);
+    BackgroundImage->SetColor(isOpen ? SelectedColor : NormalColor);
 }
 
 void Page::ChangeItem(Item& tile) {

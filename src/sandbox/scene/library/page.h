@@ -38,6 +38,13 @@ public:
 /// and pays for each one that is spawned.
 class Page : public engine::Component {
 public:
+    engine::Template<Item> ItemPrefab;
+    engine::Ref<engine::Button> Button;
+    engine::Ref<engine::Image> Image;
+    engine::Ref<engine::Image> BackgroundImage;
+    engine::Color SelectedColor;
+    engine::Color NormalColor;
+
     engine::Event<Page&> Chosen;
 
     void Describe(engine::Fields& fields) override;
@@ -59,15 +66,9 @@ private:
     void ClearItem();
     void PayForSpawn();
 
-    engine::Template<Item> _itemPrefab;
-    engine::Ref<engine::Button> _button;
-    engine::Ref<engine::Image> _image;
-    engine::Ref<engine::Image> _backgroundImage;
-    engine::Color _selectedColor;
-    engine::Color _normalColor;
-
     ChooseStruct _category;
-    engine::Ref<UIContainer> _contentPage;
+    engine::Ref<engine::GameObject> _contentPage;
+    engine::Ref<engine::GameObject> _contentForItems;
     engine::Ref<shell::CoinsService> _coinsService;
     engine::Ref<Hand> _hand;
     engine::Ref<Item> _currentItem;

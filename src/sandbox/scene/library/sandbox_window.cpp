@@ -42,21 +42,22 @@ void SandboxWindow::Popup::SetShown(bool isShown) const {
 }
 
 void SandboxWindow::Describe(Fields& fields) {
-    fields.Required("types", _types);
-    fields.Required("page", _page);
-    fields.Required("listForItems", _listForItems);
-    fields.Required("rootPages", _rootPages);
-    fields.Required("rootListForItems", _rootListForItems);
-    fields.Required("categoryScrollView", _categoryScrollView);
-    fields.Required("categoryName", _categoryName);
-    fields.Required("comebackButton", _comebackButton);
-    fields.Required("clearSubmenu", _clearSubmenu);
-    fields.Required("clearAll", _clearAll);
-    fields.Required("clearCategory", _clearCategory);
+    fields.Required("types", Types);
+    fields.Required("page", Page);
+    fields.Required("listForItems", ListForItems);
+    fields.Required("rootPages", RootPages);
+    fields.Required("rootListForItems", RootListForItems);
+    fields.Required("categoryScrollView", CategoryScrollView);
+    fields.Required("categoryName", CategoryName);
+    fields.Required("clearCategoryText", ClearCategoryText);
+    fields.Required("comebackButton", ComebackButton);
+    fields.Required("clearSubmenu", ClearSubmenu);
+    fields.Required("clearAll", ClearAll);
+    fields.Required("clearCategory", ClearCategory);
     fields.Required("clearSubmenuIcon", _clearSubmenuIcon);
     fields.Required("selectedColor", _selectedColor);
-    fields.Required("categories", _categories);
-    fields.Required("items", _items);
+    fields.Required("showCategories", _showCategories);
+    fields.Required("showItems", _showItems);
     fields.Required("comebackPopup", _comebackPopup);
     fields.Required("categoryNamePopup", _categoryNamePopup);
     fields.Required("clearAllPopup", _clearAllPopup);
@@ -70,16 +71,25 @@ void SandboxWindow::Construct(const Services& services) {
 
 void SandboxWindow::Initialize() {
     for (const Popup* popup :
-         {&_categories, &_items, &_comebackPopup, &_categoryNamePopup, &_clearAllPopup, &_clearCategoryPopup}) {
+         {&_showCategories, &_showItems, &_comebackPopup, &_categoryNamePopup, &_clearAllPopup, &_clearCategoryPopup}) {
         popup->Hide->Completed.Subscribe(this, [popup] { popup->Hide->Target().SetActive(false); });
     }
-    _comebackButton->Clicked.Subscribe(this, &SandboxWindow::ClosePage);
-    _clearSubmenu->Clicked.Subscribe(this, &SandboxWindow::ToggleClearSubmenu);
-    _clearCategory->Clicked.Subscribe(this, &SandboxWindow::ClearCurrentCategory);
-    _clearAll->Clicked.Subscribe(this, [this] { _services.Pool->ClearAll(); });
+    ComebackButton->Clicked.Subscribe(this, &SandboxWindow::ClosePage);
+    ClearSubmenu->Clicked.Subscribe(this, &SandboxWindow::ToggleClearSubmenu);
+    ClearCategory->Clicked.Subscribe(this, &SandboxWindow::ClearCurrentCategory);
+    ClearAll->Clicked.Subscribe(this, [this] { _services.Pool->ClearAll(); });
 
+    if (_services.Access->Initialized()) {
+        LoadLibrary();
+    } else {
+        _services.Access->OnInitialized.Subscribe(this, &SandboxWindow::LoadLibrary);
+    }
+    CategoryScrollView->SetVelocity(BackToTop);
+}
+
+void SandboxWindow::LoadLibrary() {
+    _services.Access->OnInitialized.Unsubscribe(this);
     for (const Config<BaseData>& data : _services.Catalogue->GetAllData()) AddTile(data);
-    _categoryScrollView->SetVelocity(BackToTop);
 }
 
 void SandboxWindow::AddTile(Config<BaseData> data) {
@@ -92,14 +102,14 @@ void SandboxWindow::AddTile(Config<BaseData> data) {
 }
 
 Page& SandboxWindow::PageOf(ChooseType type) {
-    for (const Ref<Page>& page : _pages) {
+    for (const Ref<sandbox::Page>& page : _pages) {
         if (page->Category().Type == type) return *page;
     }
 
-    const auto listed = std::ranges::find(_types, type, &ChooseStruct::Type);
-    Page& page = *_pages.emplace_back(Instantiate(_page, _rootPages));
-    page.Construct(*_services.Coins, *_services.Hand, listed != _types.end() ? *listed : ChooseStruct{type, {}, {}},
-                   *Instantiate(_listForItems, _rootListForItems));
+    const auto listed = std::ranges::find(Types, type, &ChooseStruct::Type);
+    sandbox::Page& page = *_pages.emplace_back(Instantiate(Page, RootPages));
+    page.Construct(*_services.Coins, *_services.Hand, listed != Types.end() ? *listed : ChooseStruct{type, {}, {}},
+                   *Instantiate(ListForItems, RootListForItems));
     page.Chosen.Subscribe(this, &SandboxWindow::OpenPage);
     return page;
 }
@@ -109,7 +119,7 @@ bool SandboxWindow::IsHiddenByRegistry(const std::string& id) const {
            std::ranges::count(_services.Registry->SavedGUIDs(), id) == 0;
 }
 
-void SandboxWindow::OpenPage(Page& page) {
+void SandboxWindow::OpenPage(sandbox::Page& page) {
     if (_currentPage) _currentPage->CloseWindow();
     _currentPage = page;
     page.OpenWindow();
@@ -121,13 +131,13 @@ void SandboxWindow::ClosePage() {
     if (!_isPageOpen) return;
     _currentPage->CloseWindow();
     ShowPageParts(false);
-    _categoryScrollView->SetVelocity(BackToTop);
+    CategoryScrollView->SetVelocity(BackToTop);
 }
 
 void SandboxWindow::ShowPageParts(bool isShown) {
     _isPageOpen = isShown;
-    _categories.SetShown(!isShown);
-    _items.SetShown(isShown);
+    _showCategories.SetShown(!isShown);
+    _showItems.SetShown(isShown);
     _comebackPopup.SetShown(isShown);
     _categoryNamePopup.SetShown(isShown);
     if (_isSubmenuOpen) _clearCategoryPopup.SetShown(isShown);
@@ -138,9 +148,10 @@ void SandboxWindow::DrawCategoryName() {
     const ChooseStruct& category = _currentPage->Category();
     std::string name = category.Header;
     if (category.Type == ChooseType::Unit) {
-        name += fmt::format(" ({}/{})", _services.Pool->CharactersCount(), SpawnObjects::UnitsLimit);
+        name += fmt::format(" ({}/{})", _services.Pool->CharactersCount(), SpawnObjects::MaxUnits());
     }
-    _categoryName->SetText(name);
+    CategoryName->SetText(name);
+    ClearCategoryText->SetText("Clear this");
 }
 
 void SandboxWindow::ToggleClearSubmenu() {

@@ -26,6 +26,19 @@ class Pool;
 /// that clear the scene. It moves in real time, so that slow motion does not hold the player up.
 class SandboxWindow : public BaseWindow {
 public:
+    std::vector<ChooseStruct> Types;
+    engine::Template<sandbox::Page> Page;
+    engine::Template<UIContainer> ListForItems;
+    engine::Ref<engine::GameObject> RootPages;
+    engine::Ref<engine::GameObject> RootListForItems;
+    engine::Ref<engine::ScrollView> CategoryScrollView;
+    engine::Ref<engine::Label> CategoryName;
+    engine::Ref<engine::Label> ClearCategoryText;
+    engine::Ref<engine::Button> ComebackButton;
+    engine::Ref<engine::Button> ClearSubmenu;
+    engine::Ref<engine::Button> ClearAll;
+    engine::Ref<engine::Button> ClearCategory;
+
     struct Services {
         engine::Ref<shell::CoinsService> Coins;
         engine::Ref<services::IEventGUIDHolder> Registry;
@@ -53,40 +66,30 @@ private:
         void SetShown(bool isShown) const;
     };
 
+    void LoadLibrary();
     void AddTile(engine::Config<BaseData> data);
-    Page& PageOf(ChooseType type);
+    sandbox::Page& PageOf(ChooseType type);
     bool IsHiddenByRegistry(const std::string& id) const;
 
-    void OpenPage(Page& page);
+    void OpenPage(sandbox::Page& page);
     void ClosePage();
     void ShowPageParts(bool isShown);
     void DrawCategoryName();
     void ToggleClearSubmenu();
     void ClearCurrentCategory();
 
-    std::vector<ChooseStruct> _types;
-    engine::Template<Page> _page;
-    engine::Template<UIContainer> _listForItems;
-    engine::Ref<engine::GameObject> _rootPages;
-    engine::Ref<engine::GameObject> _rootListForItems;
-    engine::Ref<engine::ScrollView> _categoryScrollView;
-    engine::Ref<engine::Label> _categoryName;
-    engine::Ref<engine::Button> _comebackButton;
-    engine::Ref<engine::Button> _clearSubmenu;
-    engine::Ref<engine::Button> _clearAll;
-    engine::Ref<engine::Button> _clearCategory;
     engine::Ref<engine::Image> _clearSubmenuIcon;
     engine::Color _selectedColor;
-    Popup _categories;
-    Popup _items;
+    Popup _showCategories;
+    Popup _showItems;
     Popup _comebackPopup;
     Popup _categoryNamePopup;
     Popup _clearAllPopup;
     Popup _clearCategoryPopup;
 
     Services _services;
-    std::vector<engine::Ref<Page>> _pages;
-    engine::Ref<Page> _currentPage;  // stays after it has been closed
+    std::vector<engine::Ref<sandbox::Page>> _pages;
+    engine::Ref<sandbox::Page> _currentPage;  // stays after it has been closed
     bool _isPageOpen = false;
     bool _isSubmenuOpen = false;
 };

@@ -27,16 +27,13 @@ bool IsSameVersion(std::string_view stored, std::string_view current) {
 
 }  // namespace
 
-void DataLoader::DeleteSave() { Preferences().DeleteKey(Key); }
+void DataLoader::DeleteSave() { Preferences().DeleteKey(KEY); }
 
 void DataLoader::Load() {
-    if (!Preferences().HasKey(Key)) return;
+    if (!Preferences().HasKey(KEY)) return;
     try {
-        sandbox::Snapshot stored = sandbox::Snapshot::FromJson(Preferences().GetString(Key));
-        if (IsSameVersion(stored.Version, shell::AppConfig::Get().Version)) {
-            _snapshot = std::move(stored);
-            return;
-        }
+        sandbox::Snapshot stored = sandbox::Snapshot::FromJson(Preferences().GetString(KEY));
+        if (IsSameVersion(stored.Version, shell::AppConfig::Get().Version)) return LoadData(std::move(stored));
     } catch (const std::exception& failure) {
         LogWarning(" Error. Load preview save. {}", failure.what());
     }
@@ -45,9 +42,9 @@ void DataLoader::Load() {
 
 void DataLoader::Save() {
     _snapshot.Version = shell::AppConfig::Get().Version;
-    Preferences().SetString(Key, _snapshot.ToJson());
+    Preferences().SetString(KEY, _snapshot.ToJson());
 }
 
-void DataInterlayer::Describe(Fields& fields) { fields.Action("ClearData", &DataLoader::DeleteSave); }
+void DataInterlayer::Describe(Fields& fields) { fields.Action("ClearData", &DataInterlayer::ClearData); }
 
 }  // namespace tarvelo::sandbox

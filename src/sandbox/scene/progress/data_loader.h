@@ -9,7 +9,7 @@ namespace tarvelo::sandbox {
 /// One that is damaged, or from another version of the game, is deleted.
 class DataLoader : public engine::Tracked {
 public:
-    static constexpr std::string_view Key = "snapshot";
+    static constexpr std::string_view KEY = "snapshot";
 
     DataLoader() { Load(); }
 
@@ -17,6 +17,8 @@ public:
     static void DeleteSave();
 
     const sandbox::Snapshot& Snapshot() const { return _snapshot; }
+    void Load();
+    void LoadData(sandbox::Snapshot snapshot) { _snapshot = std::move(snapshot); }
     void Save();
 
     // These only hand a service's list to the snapshot in memory.
@@ -26,8 +28,6 @@ public:
     void SaveTutorials(SharedList<int> tutorials) { _snapshot.UncompletedTutorials = std::move(tutorials); }
 
 private:
-    void Load();
-
     sandbox::Snapshot _snapshot;
 };
 
@@ -35,6 +35,8 @@ private:
 class DataInterlayer : public engine::Component {
 public:
     void Describe(engine::Fields& fields) override;
+
+    static void ClearData() { DataLoader::DeleteSave(); }
 };
 
 }  // namespace tarvelo::sandbox

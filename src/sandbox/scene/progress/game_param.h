@@ -20,7 +20,8 @@ public:
     /// Rounded up.
     int ValueInt() const { return static_cast<int>(std::ceil(_value)); }
 
-    void ChangeValue(int amount) { SetValue(_value + static_cast<float>(amount)); }
+    void ChangeValue(int amount) { ChangeValue(static_cast<float>(amount)); }
+    void ChangeValue(float amount) { SetValue(_value + amount); }
     void SetValue(float value) {
         _value = value;
         OnValueChange();

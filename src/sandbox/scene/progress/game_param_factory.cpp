@@ -21,15 +21,18 @@ void GameParamFactory::Construct(DataLoader& dataLoader) { _dataLoader = dataLoa
 void GameParamFactory::Initialize() {
     _gameParams = _dataLoader->Snapshot().GameParams;
 
-    std::set<ParamType> seen;
+    std::set<ParamType> saved;
+    for (const GameParam& param : *_gameParams) saved.insert(param.Type());
+
     for (const ParamPreset& preset : _startParams) {
-        if (!seen.insert(preset.Type).second) {
-            LogError("{} type of {} already created", "GameParam", EnumName(preset.Type));
-        } else if (!GetParam(preset.Type)) {
-            _gameParams->emplace_back(preset.Type, preset.Value);
-        }
+        if (!saved.contains(preset.Type)) CreateParam(preset.Type, preset.Value);
     }
     OnParamsCreated();
+}
+
+void GameParamFactory::CreateParam(ParamType type, float value) {
+    if (GetParam(type)) return LogError("{} type of {} already created", "GameParam", EnumName(type));
+    _gameParams->emplace_back(type, value);
 }
 
 void GameParamFactory::Save() const { _dataLoader->SaveGameParam(_gameParams); }

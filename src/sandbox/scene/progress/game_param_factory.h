@@ -28,6 +28,8 @@ public:
     engine::Ref<GameParam> GetParam(ParamType type) const;
 
 private:
+    void CreateParam(ParamType type, float value);
+
     std::vector<ParamPreset> _startParams;
     SharedList<GameParam> _gameParams;
     engine::Ref<DataLoader> _dataLoader;

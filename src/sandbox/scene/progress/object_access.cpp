@@ -24,6 +24,7 @@ void ObjectAccess::Construct(DataLoader& dataLoader, ObjectAccessData accessData
     _objectDatas = dataLoader.Snapshot().Objects;
     for (const LockedObjectConfig& locked : _objectAccessData.LockedObjects) AddIfMissing(*locked.Data, false);
     for (const Config<BaseData>& data : _objectAccessData.UnlockedObjects) AddIfMissing(*data, true);
+    OnInitialized();
 }
 
 void ObjectAccess::Save() const { _dataLoader->SaveObjectsData(_objectDatas); }

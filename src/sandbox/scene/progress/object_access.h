@@ -3,6 +3,7 @@
 #include <optional>
 #include <span>
 
+#include "engine/core/event.h"
 #include "sandbox/scene/library/base_data.h"
 #include "sandbox/scene/progress/snapshot.h"
 
@@ -29,7 +30,10 @@ struct ObjectAccessData {
 /// Knows which library items are open to the player. What the snapshot says holds over the catalogue.
 class ObjectAccess : public engine::Component {
 public:
+    engine::Event<> OnInitialized;
+
     void Construct(DataLoader& dataLoader, ObjectAccessData accessData);
+    bool Initialized() const { return _objectDatas != nullptr; }
     void Save() const;
 
     bool IsUnlocked(std::string_view id) const;

@@ -8,14 +8,16 @@ namespace tarvelo::sandbox {
 using namespace engine;
 
 PlayerLevelSystem::PlayerLevelSystem(GameParamFactory& gameParamFactory, const GeneralDataHandler& dataHandler)
-    : _gameParamFactory(gameParamFactory), _gameBalance(dataHandler.GameBalance()) {}
+    : _gameParamFactory(gameParamFactory), _gameBalance(dataHandler.GameBalance()) {
+    TakeParams();
+    gameParamFactory.OnParamsCreated.Subscribe(this, &PlayerLevelSystem::TakeParams);
+}
 
 void PlayerLevelSystem::AddExperience(int amount) {
-    GameParam& experience = Param(ParamType::Experience);
-    experience.ChangeValue(amount);
-    while (experience.ValueInt() >= ExperienceToNextLevel()) {
-        experience.ChangeValue(-ExperienceToNextLevel());
-        Param(ParamType::Level).ChangeValue(1);
+    _experienceParam->ChangeValue(amount);
+    while (_experienceParam->ValueInt() >= ExperienceToNextLevel()) {
+        _experienceParam->ChangeValue(-ExperienceToNextLevel());
+        _levelParam->ChangeValue(1);
         LogInfo("Congratulations! You've reached level {} and earned a new reward!", Level());
     }
 }
@@ -29,6 +31,9 @@ float PlayerLevelSystem::GetExperienceProgressValue(float delta, int level) cons
     return delta / static_cast<float>(CalculateExperienceForNextLevel(level < 0 ? Level() : level));
 }
 
-GameParam& PlayerLevelSystem::Param(ParamType type) const { return *_gameParamFactory->GetParam(type); }
+void PlayerLevelSystem::TakeParams() {
+    _levelParam = _gameParamFactory->GetParam(ParamType::Level);
+    _experienceParam = _gameParamFactory->GetParam(ParamType::Experience);
+}
 
 }  // namespace tarvelo::sandbox

@@ -12,10 +12,10 @@ class PlayerLevelSystem : public engine::Tracked {
 public:
     PlayerLevelSystem(GameParamFactory& gameParamFactory, const GeneralDataHandler& dataHandler);
 
-    int Level() const { return Param(ParamType::Level).ValueInt(); }
+    int Level() const { return _levelParam->ValueInt(); }
 
     /// Earned since the last level.
-    float Experience() const { return Param(ParamType::Experience).Value(); }
+    float Experience() const { return _experienceParam->Value(); }
     int ExperienceToNextLevel() const { return CalculateExperienceForNextLevel(Level()); }
 
     void AddExperience(int amount);
@@ -25,10 +25,12 @@ public:
     float GetExperienceProgressValue(float delta, int level = -1) const;
 
 private:
-    GameParam& Param(ParamType type) const;
+    void TakeParams();
 
     engine::Ref<GameParamFactory> _gameParamFactory;
     engine::Config<GameBalance> _gameBalance;
+    engine::Ref<GameParam> _levelParam;
+    engine::Ref<GameParam> _experienceParam;
 };
 
 }  // namespace tarvelo::sandbox

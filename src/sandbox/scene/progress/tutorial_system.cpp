@@ -13,13 +13,19 @@ void TutorialSystem::Describe(Fields& fields) { fields.Optional("defaultTutorial
 
 void TutorialSystem::Construct(DataLoader& dataLoader, SignalBus& signalBus) {
     _dataLoader = dataLoader;
-    _uncompletedTutorials = dataLoader.Snapshot().UncompletedTutorials;
-    if (!_uncompletedTutorials) {
-        _uncompletedTutorials =
-            std::make_shared<std::deque<int>>(_defaultTutorialSequence.begin(), _defaultTutorialSequence.end());
-        Save();
-    }
+    LoadSave(dataLoader.Snapshot().UncompletedTutorials);
     signalBus.CompletedLevel.Subscribe(this, &TutorialSystem::OnCompleteLevel);
+}
+
+void TutorialSystem::LoadSave(SharedList<int> uncompletedTutorials) {
+    _uncompletedTutorials = std::move(uncompletedTutorials);
+    if (_uncompletedTutorials) return;
+
+    _uncompletedTutorials =
+        std::make_shared<std::deque<int>>(_defaultTutorialSequence.begin(), _defaultTutorialSequence.end());
+
+    // Or a snapshot written within the first second would have them all as done.
+    Save();
 }
 
 void TutorialSystem::Save() const { _dataLoader->SaveTutorials(_uncompletedTutorials); }

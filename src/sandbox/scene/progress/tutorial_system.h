@@ -14,6 +14,9 @@ class TutorialSystem : public engine::Component {
 public:
     void Describe(engine::Fields& fields) override;
     void Construct(DataLoader& dataLoader, SignalBus& signalBus);
+
+    /// Without a list it starts from the default sequence.
+    void LoadSave(SharedList<int> uncompletedTutorials);
     void Save() const;
 
 private:

@@ -12,8 +12,9 @@ using namespace engine;
 
 namespace {
 
-constexpr float EmergencyDuration = 1;
-constexpr float ShowRewardDuration = 1;
+constexpr float EMERGENCY_DURATION = 1;
+constexpr Ease EMERGENCY_EASE = Ease::OutBack;
+constexpr float SHOW_REWARD_DURATION = 1;
 constexpr float RewardStartScale = 1.3F;
 
 }  // namespace
@@ -26,7 +27,7 @@ void RewardUI::Describe(Fields& fields) {
 void RewardUI::Show(const BaseData& data) {
     _image->SetSprite(data.Image);
     _name->SetText(data.Name);
-    Tweens().Scale(Object(), RewardStartScale, ShowRewardDuration).From().Eased(Ease::OutBack);
+    Tweens().Scale(Object(), RewardStartScale, SHOW_REWARD_DURATION).From().Eased(Ease::OutBack);
 }
 
 void LevelUpPanel::Describe(Fields& fields) {
@@ -60,11 +61,11 @@ void LevelUpPanel::ApplyRewards() {
 }
 
 Routine LevelUpPanel::Reveal() {
-    const Ref<Tween> emerging = Tweens().Scale(Object(), 1, EmergencyDuration).Eased(Ease::OutBack);
+    const Ref<Tween> emerging = Tweens().Scale(Object(), 1, EMERGENCY_DURATION).Eased(EMERGENCY_EASE);
     co_await Finished(emerging);
     for (std::size_t i = 0; i < _unlockedObjects.size(); ++i) {
         Instantiate(_rewardPrefab, _rewardParent)->Show(*_unlockedObjects[i]);
-        co_await RealSeconds(ShowRewardDuration);
+        co_await RealSeconds(SHOW_REWARD_DURATION);
     }
 }
 

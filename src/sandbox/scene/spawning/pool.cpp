@@ -85,9 +85,12 @@ void Pool::Discard(const Entry& entry) {
 
 void Pool::ClearAll() {
     ClearUnits();
+    ClearWeapons();
     ClearEnvironment();
-    for (Queue* queue : {&_weapons, &_staticWeapons, &_unsortedObjects}) ClearActive(*queue);
-    for (Queue* queue : {&_vehicleObjects, &_bloodObjects, &_particleObjects}) Clear(*queue);
+    ClearUnsorted();
+    ClearVehicleObjects();
+    Clear(_bloodObjects);
+    Clear(_particleObjects);
     _allObjects.clear();
 }
 
@@ -102,9 +105,9 @@ void Pool::ClearAllFromChoose(ChooseType type) {
         case ChooseType::Environment:
             return ClearEnvironment();
         case ChooseType::Vehicles:
-            return Clear(_vehicleObjects);
+            return ClearVehicleObjects();
         case ChooseType::Unsorted:
-            return ClearActive(_unsortedObjects);
+            return ClearUnsorted();
         case ChooseType::Explosives:
         case ChooseType::Syringes:
         case ChooseType::Wearable:
@@ -119,13 +122,18 @@ void Pool::Clear(Queue& queue) {
 void Pool::ClearActive(Queue& queue) {
     for (const Entry& entry : std::exchange(queue.Entries, {})) {
         _allObjects.erase(entry.Id);
-        if (entry.Object && entry.Object->IsActive()) Destroy(entry.Object);
+        if (entry.Object && entry.Object->IsActive()) RemoveObject(entry.Object, false);
     }
 }
 
 void Pool::ClearUnits() {
     ClearActive(_characters);
     OnChangeUnits();
+}
+
+void Pool::ClearWeapons() {
+    ClearActive(_weapons);
+    ClearActive(_staticWeapons);
 }
 
 void Pool::ClearEnvironment() {

@@ -69,7 +69,10 @@ private:
     void Clear(Queue& queue);
     void ClearActive(Queue& queue);
     void ClearUnits();
+    void ClearWeapons();
     void ClearEnvironment();
+    void ClearUnsorted() { ClearActive(_unsortedObjects); }
+    void ClearVehicleObjects() { Clear(_vehicleObjects); }
     void ClearWeaponsByType(ChooseType type);
 
     int _maxWeapons = 0;

@@ -32,10 +32,10 @@ int SpawnObjects::UnitsCount() const { return _pool->CharactersCount(); }
 
 Ref<GameObject> SpawnObjects::Create(ChooseType type, std::string_view id) {
     if (type == ChooseType::Unit && UnitsCount() >= UnitsLimit) return nullptr;
-    const Config<BaseData> data = _libraryGameObjects->GetDataById(type, id);
+    const Config<BaseData> data = FindData(type, id);
     if (!data || !data->Template) return nullptr;
 
-    const Ref<GameObject> object = CreateObject(*data);
+    const Ref<GameObject> object = CreateObject(data->Template, type == ChooseType::Vehicles ? _spawnOffset : 0);
     if (SetUp(*object, type, *data)) return object;
     Destroy(object);
     return nullptr;
@@ -46,11 +46,37 @@ Ref<GameObject> SpawnObjects::CreateRandomCharacter() {
     return data ? Create(ChooseType::Unit, data->Id) : nullptr;
 }
 
-Ref<GameObject> SpawnObjects::CreateObject(const BaseData& data) {
+Ref<GameObject> SpawnObjects::CreateObject(const Template<>& original, float spawnPositionOffset) {
     Vec2 position = _gameComponets->CameraConverter->ScreenToWorldPoint(Input().PointerPosition());
-    if (data.Type == ChooseType::Vehicles && position.Y < _availibleSpawnHieght) position.Y = _spawnOffset;
+    if (spawnPositionOffset != 0 && position.Y < _availibleSpawnHieght) position.Y = spawnPositionOffset;
     _lastCreateObjectTime = Time().Now();
-    return Instantiate(data.Template, position, 0, _container);
+    return Instantiate(original, position, 0, _container);
+}
+
+Config<BaseData> SpawnObjects::FindData(ChooseType type, std::string_view id) const {
+    const LibraryGameObjects& library = *_libraryGameObjects;
+    switch (type) {
+        case ChooseType::Unit:
+            return library.GetCharacterDataById(id);
+        case ChooseType::Range:
+        case ChooseType::Melee:
+            return library.GetWeaponDataById(id);
+        case ChooseType::Environment:
+            return library.GetEnvironmentDataById(id);
+        case ChooseType::Vehicles:
+            return library.GetVehicleDataById(id);
+        case ChooseType::Explosives:
+            return library.GetExplosiveDataById(id);
+        case ChooseType::StaticWeapon:
+            return library.GetStaticWeaponDataById(id);
+        case ChooseType::Syringes:
+            return library.GetSyrengesDataById(id);
+        case ChooseType::Wearable:
+            return library.GetWearableDataById(id);
+        case ChooseType::Unsorted:
+            return library.GetUnsortedDataById(id);
+    }
+    return {};
 }
 
 bool SpawnObjects::SetUp(GameObject& object, ChooseType type, const BaseData& data) {

@@ -15,7 +15,7 @@ struct CharacterData;
 /// Makes library items under the finger, wires them to the scene and registers them in the `Pool`.
 class SpawnObjects : public engine::Component {
 public:
-    static constexpr int UnitsLimit = 10;
+    static constexpr int MaxUnits() { return UnitsLimit; }
 
     void Describe(engine::Fields& fields) override;
     void Construct(GameComponets& gameComponets, LibraryGameObjects& library, Pool& pool);
@@ -23,6 +23,10 @@ public:
     /// Makes nothing for an unknown id, for an entry without a template, or for a character beyond the limit.
     engine::Ref<engine::GameObject> Create(ChooseType type, std::string_view id);
     engine::Ref<engine::GameObject> CreateRandomCharacter();
+
+    /// Only places a copy under the finger. Unless `spawnPositionOffset` is 0, one that would be too low comes at
+    /// that height.
+    engine::Ref<engine::GameObject> CreateObject(const engine::Template<>& original, float spawnPositionOffset = 0);
 
     engine::Ref<engine::GameObject> CreateBlood(const engine::ObjectPool& pool, engine::Vec2 position, float angle = 0);
 
@@ -36,7 +40,9 @@ public:
     double LastCreateObjectTime() const { return _lastCreateObjectTime; }
 
 private:
-    engine::Ref<engine::GameObject> CreateObject(const BaseData& data);
+    static constexpr int UnitsLimit = 10;
+
+    engine::Config<BaseData> FindData(ChooseType type, std::string_view id) const;
 
     /// Constructs and registers a new object as its category asks. False if it is not what that category needs.
     bool SetUp(engine::GameObject& object, ChooseType type, const BaseData& data);

@@ -27,7 +27,7 @@ void SurpriseHandler::Construct(SpawnObjects& spawnObjects, Pool& pool, shell::I
 }
 
 int SurpriseHandler::GetCountDifference() const {
-    return _spawnCount + _pool->CharactersCount() - SpawnObjects::UnitsLimit;
+    return _spawnCount + _pool->CharactersCount() - SpawnObjects::MaxUnits();
 }
 
 void SurpriseHandler::Spawn() {
