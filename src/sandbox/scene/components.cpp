@@ -78,7 +78,7 @@ void RegisterSceneComponents(ComponentRegistry& registry) {
     registry.Add<DragAndDrop, Hand>();
     registry.Add<AutoDestroyByTime, BackgroundAnimation, BackgroundLoop, DisableOnAwake, MenuIdle>();
     registry.Add<BlockAd, Cheats, ColliderVisualizer, Console>();
-    registry.Add<FPSFix, GameplayLeftMenu, MenuButton, OpenURL>();
+    registry.Add<FPSFix, GameplayLeftMenu, OpenURL>();
     registry.Add<Pool, PoolHub, ScriptedBackground, SpawnObjects>();
     registry.Add<Item, ItemAccess, LibraryGameObjects, Page, SandboxWindow, UIContainer, UnlockItemWindow>();
     registry.Add<BaseButton, BaseWorldButton, MenuButton, RestartButton, ScaledButton, SettingButton>();
