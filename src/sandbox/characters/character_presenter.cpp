@@ -3,6 +3,7 @@
 #include "engine/content/fields.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
+#include "sandbox/characters/ai/ai_zombie.h"
 #include "sandbox/characters/character.h"
 #include "sandbox/characters/control/controll_interlayer.h"
 #include "sandbox/characters/control/playable_character_mark.h"
@@ -22,6 +23,7 @@ void CharacterPresenter::Describe(Fields& fields) {
     fields.Required("cameraPoint", _cameraPoint);
     fields.Optional("playableCharacterMark", _playableCharacterMark);
     fields.Optional("controllInterlayer", _controllInterlayer);
+    fields.Optional("aIZombie", _aIZombie);
     fields.Optional("gravityScaleDefault", _gravityScaleDefault);
 }
 
@@ -37,6 +39,10 @@ void CharacterPresenter::Construct(sandbox::GameComponets& gameComponets) {
     _character->Construct(gameComponets.CoinsService, _controllInterlayer, _colliders, gameComponets.CameraConverter);
     if (_playableCharacterMark) _playableCharacterMark->Construct();
     if (_controllInterlayer) _controllInterlayer->Construct(gameComponets);
+    if (_aIZombie) {
+        _aIZombie->Construct(gameComponets);
+        _aIZombie->Initialize(_colliders);
+    }
 }
 
 void CharacterPresenter::SetUpDamage(sandbox::GameComponets& gameComponets) {

@@ -4,6 +4,7 @@
 
 namespace tarvelo::sandbox {
 
+class AIZombie;
 class Character;
 class ControllInterlayer;
 class HealthComponent;
@@ -26,6 +27,7 @@ private:
     engine::Ref<engine::GameObject> _cameraPoint;
     engine::Ref<PlayableCharacterMark> _playableCharacterMark;
     engine::Ref<ControllInterlayer> _controllInterlayer;
+    engine::Ref<AIZombie> _aIZombie;
     float _gravityScaleDefault = 1;
 
     std::vector<engine::Ref<engine::Collider>> _colliders;

@@ -1,8 +1,10 @@
 #include "sandbox/characters/components.h"
 
 #include "engine/content/component_registry.h"
+#include "sandbox/characters/ai/ai_character_controll.h"
 #include "sandbox/characters/ai/ai_enemy_mark.h"
 #include "sandbox/characters/ai/ai_enemy_target.h"
+#include "sandbox/characters/ai/ai_zombie.h"
 #include "sandbox/characters/animated_character.h"
 #include "sandbox/characters/character.h"
 #include "sandbox/characters/character_animator.h"
@@ -32,7 +34,7 @@ void RegisterCharacterComponents(engine::ComponentRegistry& registry) {
                  StairsHasher, StandingSystem>();
     registry.Add<BulletPlayerControl, CharacterInteractionTrigger, ControllInterlayer, PlayableCharacterMark, Player,
                  PlayerCharacterControll, SlideInput>();
-    registry.Add<AIEnemyMark, AIEnemyTarget>();
+    registry.Add<AICharacterControll, AIEnemyMark, AIEnemyTarget, AIZombie>();
     registry.Add<CharacterVisual, SpriteSetter>();
 }
 
