@@ -237,6 +237,25 @@ TEST_F(WeaponsPlay, AWeaponThatIsSwappedAtOnceIsNotWeldedOnLater) {
     EXPECT_EQ(pistol->SelfRigidbody()->Type(), BodyType::Kinematic);
 }
 
+TEST_F(WeaponsPlay, AnArmedManWhoIsThrownAboutGetsUpAndLevelsHisWeapon) {
+    for (const char* item : {"Machine gun", "Spear", "Pistol"}) {
+        SCOPED_TRACE(item);
+        const Ref<Character> man = StandMan(2);
+        const Ref<PickableWeapon> weapon = Arm(*man, item);
+        player.Wait(1);
+        Grab(Body(*man, BodyAbdomen));
+        Carry({3, GroundY + 4}, 0.4F);
+        player.Wait(0.7);
+        player.Up();
+        player.Wait(6);
+
+        EXPECT_TRUE(Stands(*man));
+        EXPECT_NEAR(DeltaAngle(weapon->Object().Angle(), 0), 0, 5);
+        Services().Pool->ClearAll();
+        player.RunFrames(1);
+    }
+}
+
 TEST_F(WeaponsPlay, AHeldSwordThatIsDraggedAndReleasedStaysHeldAndLit) {
     const Ref<Character> man = StandMan();
     const auto sword = Place("melee/saber", {3, -5})->GetComponent<PickableWeapon>();
@@ -365,6 +384,7 @@ TEST_F(WeaponsPlay, DynamiteBurnsForFourSecondsAndFloorsASurvivorForTwo) {
     player.Wait(1.9);
     EXPECT_FALSE(man->IsDead());
     EXPECT_LT(Health(*man).Health(), 100);
+    EXPECT_GT(Chest(*man).X, 7);
     EXPECT_NE(Standing(*man).State(), StandingState::Active);
     EXPECT_TRUE(player.WaitUntil([&] { return Stands(*man); }, 3));
 }

@@ -119,8 +119,11 @@ void StandingSystem::Stun(float duration) {
 
 Routine StandingSystem::StayStunned(float duration) {
     SwitchInteraction(false);
-    co_await NextFixedStep();
+    // Stairs let go of it in the next step. Anywhere else it falls now, or its pose would undo the blast's push.
+    if (_puppetMaster2D->GravityState() == GravityState::ZeroGravity) co_await NextFixedStep();
     _isGroundHidden = true;
+    FeelForGround();
+    FallIfUnsupported();
     co_await Seconds(duration);
     _isGroundHidden = false;
     _isStunned = false;

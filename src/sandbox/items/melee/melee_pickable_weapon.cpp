@@ -15,7 +15,10 @@ void MeleePickableWeapon::Describe(Fields& fields) {
     fields.Required("rigidbodies", _rigidbodies);
 }
 
-void MeleePickableWeapon::InitCurrent() { _meleeDamager->Construct(*GameComponets()); }
+void MeleePickableWeapon::InitCurrent() {
+    _meleeDamager->Construct(*GameComponets());
+    ConstructSharp();
+}
 
 void MeleePickableWeapon::OnPickUp(sandbox::WeaponHandler& handler) {
     PickableWeapon::OnPickUp(handler);

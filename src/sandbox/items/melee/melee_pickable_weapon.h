@@ -26,9 +26,10 @@ public:
     virtual void LeverTouch(const engine::Collision& collision);
 
 protected:
-    void InitCurrent() override;
+    virtual void ConstructSharp() {}
 
 private:
+    void InitCurrent() override;
     void OnBeginDrag() override;
 
     void SetGravityScale(float scale) const;

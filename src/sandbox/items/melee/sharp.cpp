@@ -14,10 +14,9 @@ void Sharp::Describe(Fields& fields) {
     fields.Optional("bladeExit", _bladeExit);
 }
 
-void Sharp::InitCurrent() {
-    MeleePickableWeapon::InitCurrent();
-    _blade->OnStuck.Subscribe(this, [this] { PlayAudioOneShot(_bladeEnter); });
-    _blade->OnPokeOut.Subscribe(this, [this] { PlayAudioOneShot(_bladeExit); });
+void Sharp::ConstructSharp() {
+    _blade->OnStuck.Subscribe(this, &Sharp::BladeOnStuck);
+    _blade->OnPokeOut.Subscribe(this, &Sharp::BladeOnPokeOut);
 }
 
 void Sharp::OnPickUp(sandbox::WeaponHandler& handler) {

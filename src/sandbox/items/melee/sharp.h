@@ -15,7 +15,10 @@ public:
     void OnPickUp(sandbox::WeaponHandler& handler) override;
 
 private:
-    void InitCurrent() override;
+    void ConstructSharp() override;
+
+    void BladeOnStuck() const { PlayAudioOneShot(_bladeEnter); }
+    void BladeOnPokeOut() const { PlayAudioOneShot(_bladeExit); }
 
     engine::Ref<Blade> _blade;
     engine::AudioClip _bladeEnter;

@@ -46,6 +46,11 @@ void WeaponHandler::OnCreate() {
     _puppetRotator->OnRotate.Subscribe(this, [this] {
         if (HaveWeapon()) _currentPickableWeapon->Rotate(_puppetRotator->LookSide());
     });
+
+    // A fresh grip, or a puppet that gets up would have to lever its weapon out of the ground.
+    _puppetMaster2D->OnActiveState.Subscribe(this, [this] {
+        if (HaveWeapon()) Grip(*_currentPickableWeapon);
+    });
 }
 
 void WeaponHandler::OnUpdate() {
@@ -58,14 +63,18 @@ void WeaponHandler::OnUpdate() {
     }
 }
 
-// The arm's muscles alone could neither swing a heavy weapon nor hold a long one still.
 void WeaponHandler::OnFixedUpdate() {
-    const Ref<RigidBody> body = _fixedJoint2D->ConnectedBody();
-    if (!body || !_puppetMaster2D->IsDriven()) return;
+    // On a limp body the pin would fight the elbows' limits, and without a weapon it would hold on to the world.
+    const bool isDriven = _puppetMaster2D->IsDriven();
+    _backHandJoint->SetEnabled(isDriven && _backHandMayGrip && _backHandJoint->ConnectedBody());
+    if (isDriven && _fixedJoint2D->ConnectedBody()) Wield(*_fixedJoint2D->ConnectedBody());
+}
 
+// The arm's muscles alone could neither swing a heavy weapon nor hold a long one still.
+void WeaponHandler::Wield(RigidBody& body) const {
     const PickableWeaponData& data = _currentPickableWeapon->Data();
     const Pose wanted = _posedHand->WorldPose().Child(data.LocalHandPosition, data.LocalHandRotation, {1, 1});
-    const float angle = body->Object().Angle();
+    const float angle = body.Object().Angle();
     const float gap = DeltaAngle(angle, wanted.Angle);
     const float turn = std::clamp(gap, -MaxSwing, MaxSwing);
 
@@ -73,8 +82,8 @@ void WeaponHandler::OnFixedUpdate() {
     const Vec2 reach = (wanted.Position - _shoulder->Position()).Rotated(turn - gap);
     const Vec2 travel = _puppetMaster2D->MainBody()->Velocity() * Clock::FixedDelta;
     const Vec2 grip = _shoulder->Position() + _puppetMaster2D->HandOffset() + reach;
-    body->MoveTo(MoveTowards(body->Object().Position(), grip, MaxThrust) + travel);
-    body->RotateTo(angle + turn);
+    body.MoveTo(MoveTowards(body.Object().Position(), grip, MaxThrust) + travel);
+    body.RotateTo(angle + turn);
 }
 
 ChooseType WeaponHandler::WeaponType() const { return _currentPickableWeapon->Data().Type; }
@@ -85,24 +94,24 @@ void WeaponHandler::PlaceWeapon(PickableWeapon& weapon) {
     _frontHandTarget->SetLocalPosition(weapon.Data().FrontHandPosition);
     RotateHands(0);
 
-    Mount(weapon);
+    weapon.Rotate(_puppetRotator->LookSide());
+    weapon.OnPickUp(*this);
+    _formerParent = weapon.Object().Parent();
+    weapon.Object().SetParent(_frontHand);
+    Grip(weapon);
+}
+
+void WeaponHandler::Grip(PickableWeapon& weapon) {
+    ReleaseJoints();
+    weapon.DisablePhysics();
+    weapon.Object().SetLocalPosition(weapon.Data().LocalHandPosition);
+    weapon.Object().SetLocalAngle(weapon.Data().LocalHandRotation);
+
     if (weapon.Data().CreateJoint) {
         _pendingWeld = Tweens().DelayedCall(WeldDelay, [this] { Weld(); });
     } else {
         PinBackHand(weapon);
     }
-}
-
-void WeaponHandler::Mount(PickableWeapon& weapon) {
-    weapon.Rotate(_puppetRotator->LookSide());
-    weapon.OnPickUp(*this);
-    weapon.DisablePhysics();
-
-    GameObject& object = weapon.Object();
-    _formerParent = object.Parent();
-    object.SetParent(_frontHand);
-    object.SetLocalPosition(weapon.Data().LocalHandPosition);
-    object.SetLocalAngle(weapon.Data().LocalHandRotation);
 }
 
 void WeaponHandler::Weld() const {
@@ -118,7 +127,6 @@ void WeaponHandler::PinBackHand(const PickableWeapon& weapon) const {
     if (weapon.OneHand() || !body) return;
     _backHandJoint->SetConnectedBody(body);
     _backHandJoint->SetConnectedAnchor(body->Object().ToLocal(weapon.BackHandPoint()->Position()));
-    _backHandJoint->SetEnabled(true);
 }
 
 void WeaponHandler::DropWeapon() {
@@ -133,12 +141,16 @@ void WeaponHandler::DropWeapon() {
 }
 
 void WeaponHandler::ReleaseArms() {
+    ReleaseJoints();
+    for (const Ref<TwoBoneIk>& solver : _limbSolvers) solver->SetWeight(0);
+}
+
+void WeaponHandler::ReleaseJoints() {
     Tweens().Kill(_pendingWeld);
     for (const Ref<Joint>& joint : {Ref<Joint>(_fixedJoint2D), Ref<Joint>(_backHandJoint)}) {
         joint->SetEnabled(false);
         joint->SetConnectedBody(nullptr);
     }
-    for (const Ref<TwoBoneIk>& solver : _limbSolvers) solver->SetWeight(0);
 }
 
 void WeaponHandler::StartAttack() const {
@@ -181,11 +193,6 @@ void WeaponHandler::EnableCollision(ColliderSpan colliders) const {
     if (!_currentPickableWeapon->DisableCollisionOnPickUp()) return;
     _currentPickableWeapon->BeforeEnableCollision();
     IgnoreCollisions(_currentPickableWeapon->Colliders(), colliders, false);
-}
-
-void WeaponHandler::OnDraged(bool jointActive) const {
-    // Without a body, the joint would pin the hand to the world.
-    if (_backHandJoint->ConnectedBody()) _backHandJoint->SetEnabled(jointActive);
 }
 
 }  // namespace tarvelo::sandbox

@@ -8,6 +8,7 @@
 namespace tarvelo::engine {
 class FixedJoint;
 class HingeJoint;
+class RigidBody;
 class Tween;
 class TwoBoneIk;
 }  // namespace tarvelo::engine
@@ -55,17 +56,19 @@ public:
     void EnableCollision(ColliderSpan colliders) const;
 
     /// The back hand lets go while the puppet is dragged about.
-    void OnDraged(bool jointActive) const;
+    void OnDraged(bool jointActive) { _backHandMayGrip = jointActive; }
 
 private:
     void OnCreate() override;
     void OnUpdate() override;
     void OnFixedUpdate() override;
 
-    void Mount(PickableWeapon& weapon);
+    void Grip(PickableWeapon& weapon);
     void Weld() const;
     void PinBackHand(const PickableWeapon& weapon) const;
+    void Wield(engine::RigidBody& body) const;
     void ReleaseArms();
+    void ReleaseJoints();
 
     engine::Ref<PuppetMaster2D> _puppetMaster2D;
     engine::Ref<PuppetRotator> _puppetRotator;
@@ -90,6 +93,7 @@ private:
     engine::Ref<engine::GameObject> _formerParent;
     engine::Ref<engine::Tween> _pendingWeld;
     engine::Ref<engine::Tween> _recoil;
+    bool _backHandMayGrip = true;
 };
 
 }  // namespace tarvelo::sandbox
