@@ -26,7 +26,7 @@ constexpr int LevelsPerType = 100;
 
 void MarkCompleted(int id) {
     DataLoader save;
-    auto& levels = *save.Snapshot().Levels;
+    auto& levels = *save.Snapshot().LevelDataList.Levels;
     const auto record = std::ranges::find(levels, id, &LevelData::ID);
     (record != levels.end() ? *record : levels.emplace_back(id)).IsCompleted = true;
     save.Save();

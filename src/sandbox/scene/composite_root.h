@@ -9,6 +9,9 @@ class CompositeRoot : public shell::CoroutineHost<> {
 protected:
     void OnCreate() override = 0;
     void OnDestroy() override = 0;
+
+    /// For a scene that needs engine settings of its own.
+    virtual void SetSettings() {}
 };
 
 }  // namespace tarvelo::sandbox

@@ -99,11 +99,10 @@ void CompositeRootSandbox::Construct() {
 void CompositeRootSandbox::InitializeInfrastructure() {
     CreateServices();
     ConstructInput();
-    ConstructProgress();
+    ConstructServices();
     FillGameComponets();
-    ConstructSpawning();
+    ConstructGameplay();
     ConstructInterface();
-    ConstructLiveServices();
     ConstructLocations();
 }
 
@@ -126,7 +125,6 @@ void CompositeRootSandbox::CreateServices() {
     _entitiesToggleService.emplace(*_cameraController, *_dragAndDrop, _mainMenuUI->CharacterControllsButtons(),
                                    *_controlButtonsHandler, *_sandboxWindow);
     PhysicSimulator::Construct();
-    _audioSystem->Construct();
 }
 
 void CompositeRootSandbox::ConstructInput() {
@@ -137,12 +135,13 @@ void CompositeRootSandbox::ConstructInput() {
     _dragAndDrop->Construct(*_cameraController, *_cameraConverter, *_spawnObjects, *_hand);
 }
 
-void CompositeRootSandbox::ConstructProgress() {
+void CompositeRootSandbox::ConstructServices() {
     _gameParamFactory->Construct(*_dataLoader);
     _playerLevelSystem.emplace(*_gameParamFactory, *_generalDataHandler);
+    _setInterCooldown->Construct(_compositeMaster->AdsService(), _compositeMaster->RemoteConfigService());
     _levelMeta.Construct(*_dataLoader, *_locationLoader, *_gameParamFactory, *_playerLevelSystem);
     _objectAccess->Construct(*_dataLoader, ObjectAccessData::Of(_libraryGameObjects->GetAllData()));
-    _tutorialSystem->Construct(*_dataLoader, _signalBus);
+    _audioSystem->Construct();
 }
 
 void CompositeRootSandbox::FillGameComponets() {
@@ -170,20 +169,28 @@ void CompositeRootSandbox::FillGameComponets() {
     _gameComponets.SessionProgressService = _compositeMaster->SessionProgressService();
 }
 
-void CompositeRootSandbox::ConstructSpawning() {
-    _hand->Construct(_gameComponets, *_dragAndDrop, _compositeMaster->CoinsService());
+void CompositeRootSandbox::ConstructGameplay() {
+    shell::CompositeMaster& master = *_compositeMaster;
+    _hand->Construct(_gameComponets, *_dragAndDrop, master.CoinsService());
+    _adWindow->Construct(master.AdsService(), master.RemoteConfigService());
+    _tutorialSystem->Construct(*_dataLoader, _signalBus);
     _spawnObjects->Construct(_gameComponets, *_libraryGameObjects, *_pool);
-    _poolHub->Construct(_gameComponets);
+    _ingameEventsPresenter->Construct(master, master.SessionProgressService().SandboxEventData());
     _surpriseHandler.Construct(*_spawnObjects, *_pool, *this, *_poolHub);
 }
 
 void CompositeRootSandbox::ConstructInterface() {
+    shell::CompositeMaster& master = *_compositeMaster;
     _mainMenuUI->Construct(_gameComponets, _surpriseHandler);
+    _levelSetUp->Construct(*_gamePlayUI, *_mainMenuUI, *_dragAndDrop, *_cameraController, *_audioSystem,
+                           *_sandboxWindow);
+    _levelsAnalyticsService->Construct(master.SessionProgressService(), master.AnalyticService());
+    _showRateUsOnStart->Construct(master.RateUsService());
     _sandboxWindow->Construct({
-        .Coins = _compositeMaster->CoinsService(),
-        .Registry = _compositeMaster->EventGUIDHolder(),
+        .Coins = master.CoinsService(),
+        .Registry = master.EventGUIDHolder(),
         .Params = _gameParamFactory,
-        .Links = _compositeMaster->LinkService(),
+        .Links = master.LinkService(),
         .Catalogue = _libraryGameObjects,
         .Access = _objectAccess,
         .Hand = _hand,
@@ -191,18 +198,8 @@ void CompositeRootSandbox::ConstructInterface() {
     });
 }
 
-void CompositeRootSandbox::ConstructLiveServices() {
-    shell::CompositeMaster& master = *_compositeMaster;
-    _setInterCooldown->Construct(master.AdsService(), master.RemoteConfigService());
-    _adWindow->Construct(master.AdsService(), master.RemoteConfigService());
-    _ingameEventsPresenter->Construct(master, master.SessionProgressService().SandboxEventData());
-    _levelsAnalyticsService->Construct(master.SessionProgressService(), master.AnalyticService());
-    _showRateUsOnStart->Construct(master.RateUsService());
-}
-
 void CompositeRootSandbox::ConstructLocations() {
-    _levelSetUp->Construct(*_gamePlayUI, *_mainMenuUI, *_dragAndDrop, *_cameraController, *_audioSystem,
-                           *_sandboxWindow);
+    _poolHub->Construct(_gameComponets);
     _locationLoader->Construct(*_levelSetUp, _gameComponets);
     _bootstrap->Construct(*_locationLoader, *_reloader);
     _reviveSystem->Construct(_gameComponets);

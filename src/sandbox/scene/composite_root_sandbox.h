@@ -68,11 +68,10 @@ private:
     // In this order. Each uses only what the earlier ones have made.
     void CreateServices();
     void ConstructInput();
-    void ConstructProgress();
+    void ConstructServices();
     void FillGameComponets();
-    void ConstructSpawning();
+    void ConstructGameplay();
     void ConstructInterface();
-    void ConstructLiveServices();
     void ConstructLocations();
     void Initialize();
     engine::Routine Saving();

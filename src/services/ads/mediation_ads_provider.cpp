@@ -28,7 +28,7 @@ void MediationAdsProvider::ShowInterstitial(std::function<void()> onInterstitial
 
 void MediationAdsProvider::ShowRewarded(std::function<void(bool)> onEnd) {
     if (!_manager->IsReady(AdType::Rewarded)) return onEnd(false);
-    _onRewardedEnd = std::move(onEnd);
+    _onRewarded = std::move(onEnd);
     // The last video's completion may have come after its close, and must not pay for this one.
     _completedRewarded = false;
     _manager->Show(AdType::Rewarded);
@@ -51,7 +51,7 @@ void MediationAdsProvider::OnInterstitialClosed() {
 
 void MediationAdsProvider::OnRewardedClosed() {
     const bool isEarned = std::exchange(_completedRewarded, false);
-    if (const auto onEnd = std::exchange(_onRewardedEnd, {})) onEnd(isEarned);
+    if (const auto onEnd = std::exchange(_onRewarded, {})) onEnd(isEarned);
 }
 
 }  // namespace tarvelo::services

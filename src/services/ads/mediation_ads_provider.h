@@ -29,7 +29,7 @@ private:
 
     engine::Ref<IMediationManager> _manager;
     std::function<void()> _onInterstitialClosed;
-    std::function<void(bool)> _onRewardedEnd;
+    std::function<void(bool)> _onRewarded;
     bool _completedRewarded = false;
     BannerPosition _lastBannerPosition = BannerPosition::BottomCenter;
     bool _bannerIsActive = false;

@@ -58,7 +58,7 @@ TEST_F(SandboxSnapshot, IsKeptOnlyWhenItIsSoundAndOfThisVersion) {
     };
     for (const auto& [stored, isKept, warns] : cases) {
         Preferences().SetString(DataLoader::KEY, stored.dump());
-        EXPECT_EQ(DataLoader().Snapshot().Levels->size(), isKept ? 1U : 0U) << stored;
+        EXPECT_EQ(DataLoader().Snapshot().LevelDataList.Levels->size(), isKept ? 1U : 0U) << stored;
         EXPECT_EQ(Preferences().HasKey(DataLoader::KEY), isKept) << stored;
         EXPECT_EQ(player.TakeWarnings().size(), warns ? 1U : 0U) << stored;
     }
@@ -81,7 +81,7 @@ TEST_F(SandboxSnapshot, KeepsThePendingTutorialsAndWritesEachPartTwice) {
     EXPECT_EQ(stored["_tutorialDataString"], stored["TutorialData"].dump());
     EXPECT_EQ(stored["_ingameEventsDataString"], "");
     EXPECT_EQ(stored["Version"], "1.0");
-    EXPECT_THAT(*DataLoader().Snapshot().UncompletedTutorials, ElementsAre(0, 5));
+    EXPECT_THAT(*DataLoader().Snapshot().TutorialData.UncompletedTutorials, ElementsAre(0, 5));
 }
 
 TEST_F(SandboxSnapshot, ACardOpensOnceTheLevelBeforeItIsCompleted) {
@@ -91,7 +91,7 @@ TEST_F(SandboxSnapshot, ACardOpensOnceTheLevelBeforeItIsCompleted) {
     DataLoader loader;
     LevelConfig before;
     before.ID = 7;
-    LevelData& record = loader.Snapshot().Levels->emplace_back(before.ID);
+    LevelData& record = loader.Snapshot().LevelDataList.Levels->emplace_back(before.ID);
     Find<CheckLevelAccess>()->Construct(loader);
 
     for (const bool isCompleted : {false, true}) {

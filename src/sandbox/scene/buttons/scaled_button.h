@@ -13,8 +13,8 @@ class ScaledButton : public BaseButton {
 public:
     void Describe(engine::Fields& fields) override;
 
-    void Show();
-    void Hide();
+    virtual void Show();
+    virtual void Hide();
     void Block() { _block = true; }
     void Unlock() { _block = false; }
 

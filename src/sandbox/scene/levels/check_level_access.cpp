@@ -27,7 +27,7 @@ void CheckLevelAccess::Construct(DataLoader& dataLoader) { _dataLoader = dataLoa
 
 void CheckLevelAccess::SetCheckConfig(Config<LevelConfig> level) {
     if (!level) return;
-    SetOpen(std::ranges::any_of(*_dataLoader->Snapshot().Levels, [level](const LevelData& record) {
+    SetOpen(std::ranges::any_of(*_dataLoader->Snapshot().LevelDataList.Levels, [level](const LevelData& record) {
         return record.ID == level->ID && record.IsCompleted;
     }));
 }

@@ -29,7 +29,7 @@ void LevelMeta::Construct(DataLoader& dataLoader, LocationLoader& locationLoader
 }
 
 void LevelMeta::Initialize() {
-    _levelDatas = _dataLoader->Snapshot().Levels;
+    _levelDatas = _dataLoader->Snapshot().LevelDataList.Levels;
     _locationLoader->Initialize();
 }
 

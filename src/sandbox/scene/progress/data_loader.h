@@ -22,10 +22,12 @@ public:
     void Save();
 
     // These only hand a service's list to the snapshot in memory.
-    void SaveLevelData(SharedList<LevelData> levels) { _snapshot.Levels = std::move(levels); }
-    void SaveGameParam(SharedList<GameParam> params) { _snapshot.GameParams = std::move(params); }
-    void SaveObjectsData(SharedList<ObjectData> objects) { _snapshot.Objects = std::move(objects); }
-    void SaveTutorials(SharedList<int> tutorials) { _snapshot.UncompletedTutorials = std::move(tutorials); }
+    void SaveLevelData(SharedList<LevelData> levels) { _snapshot.LevelDataList.Levels = std::move(levels); }
+    void SaveGameParam(SharedList<GameParam> params) { _snapshot.GameParamData.GameParams = std::move(params); }
+    void SaveObjectsData(SharedList<ObjectData> objects) { _snapshot.ObjectData.Data = std::move(objects); }
+    void SaveTutorials(SharedList<int> tutorials) {
+        _snapshot.TutorialData.UncompletedTutorials = std::move(tutorials);
+    }
 
 private:
     sandbox::Snapshot _snapshot;

@@ -19,7 +19,7 @@ void GameParamFactory::Describe(Fields& fields) { fields.Required("startParams",
 void GameParamFactory::Construct(DataLoader& dataLoader) { _dataLoader = dataLoader; }
 
 void GameParamFactory::Initialize() {
-    _gameParams = _dataLoader->Snapshot().GameParams;
+    _gameParams = _dataLoader->Snapshot().GameParamData.GameParams;
 
     std::set<ParamType> saved;
     for (const GameParam& param : *_gameParams) saved.insert(param.Type());

@@ -21,7 +21,7 @@ ObjectAccessData ObjectAccessData::Of(std::span<const Config<BaseData>> catalogu
 void ObjectAccess::Construct(DataLoader& dataLoader, ObjectAccessData accessData) {
     _dataLoader = dataLoader;
     _objectAccessData = std::move(accessData);
-    _objectDatas = dataLoader.Snapshot().Objects;
+    _objectDatas = dataLoader.Snapshot().ObjectData.Data;
     for (const LockedObjectConfig& locked : _objectAccessData.LockedObjects) AddIfMissing(*locked.Data, false);
     for (const Config<BaseData>& data : _objectAccessData.UnlockedObjects) AddIfMissing(*data, true);
     OnInitialized();

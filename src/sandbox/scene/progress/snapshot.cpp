@@ -64,13 +64,13 @@ void ReadList(const Json& part, const char* key, T (*read)(const Json&), SharedL
 }  // namespace
 
 std::string Snapshot::ToJson() const {
-    // The format has room for the time spent and the zoom, which the game does not keep.
-    const Json timespent{{"SandboxTimespent", 0.0}, {"ChallengesTimespent", 0.0}};
-    const Json camera{{"Zoom", 0.0}};
-    const Json tutorials = WritePart("UncompletedTutorials", UncompletedTutorials);
-    const Json levels = WritePart("Levels", Levels);
-    const Json params = WritePart("GameParams", GameParams);
-    const Json objects = WritePart("Data", Objects);
+    const Json timespent{{"SandboxTimespent", TimespentData.SandboxTimespent},
+                         {"ChallengesTimespent", TimespentData.ChallengesTimespent}};
+    const Json camera{{"Zoom", CameraData.Zoom}};
+    const Json tutorials = WritePart("UncompletedTutorials", TutorialData.UncompletedTutorials);
+    const Json levels = WritePart("Levels", LevelDataList.Levels);
+    const Json params = WritePart("GameParams", GameParamData.GameParams);
+    const Json objects = WritePart("Data", ObjectData.Data);
 
     const Json json{
         {"TimespentData", timespent},
@@ -94,13 +94,14 @@ std::string Snapshot::ToJson() const {
 Snapshot Snapshot::FromJson(const std::string& text) {
     const Json json = Json::parse(text);
     Snapshot snapshot;
-    ReadList(ParsePart(json, "_tutorialDataString"), "UncompletedTutorials", ReadId, snapshot.UncompletedTutorials);
-    ReadList(ParsePart(json, "_levelDataString"), "Levels", ReadLevel, snapshot.Levels);
-    ReadList(ParsePart(json, "_gameParamString"), "GameParams", ReadParam, snapshot.GameParams);
-    ReadList(ParsePart(json, "_objectAccessData"), "Data", ReadObject, snapshot.Objects);
-    // Nothing is taken from these two, but damage to them counts like any other.
-    ParsePart(json, "_cameraString");
-    ParsePart(json, "_timespentString");
+    ReadList(ParsePart(json, "_tutorialDataString"), "UncompletedTutorials", ReadId,
+             snapshot.TutorialData.UncompletedTutorials);
+    ReadList(ParsePart(json, "_levelDataString"), "Levels", ReadLevel, snapshot.LevelDataList.Levels);
+    ReadList(ParsePart(json, "_gameParamString"), "GameParams", ReadParam, snapshot.GameParamData.GameParams);
+    ReadList(ParsePart(json, "_objectAccessData"), "Data", ReadObject, snapshot.ObjectData.Data);
+    const Json timespent = ParsePart(json, "_timespentString");
+    snapshot.TimespentData = {timespent.value("SandboxTimespent", 0.0F), timespent.value("ChallengesTimespent", 0.0F)};
+    snapshot.CameraData.Zoom = ParsePart(json, "_cameraString").value("Zoom", 0.0F);
     snapshot.Version = json.value("Version", "");
     return snapshot;
 }

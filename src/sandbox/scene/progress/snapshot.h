@@ -28,12 +28,41 @@ struct ObjectData {
     bool WasChecked = false;
 };
 
+// The parts of a snapshot. The game keeps neither the time spent nor the zoom, but the format has room for them.
+
+struct TimespentData {
+    float SandboxTimespent = 0;
+    float ChallengesTimespent = 0;
+};
+
+struct TutorialData {
+    SharedList<int> UncompletedTutorials;  // level IDs; none until they have been saved once
+};
+
+struct LevelDataList {
+    SharedList<LevelData> Levels = std::make_shared<std::deque<LevelData>>();
+};
+
+struct CameraData {
+    float Zoom = 0;
+};
+
+struct GameParamData {
+    SharedList<GameParam> GameParams = std::make_shared<std::deque<GameParam>>();
+};
+
+struct ObjectsData {
+    SharedList<ObjectData> Data = std::make_shared<std::deque<ObjectData>>();
+};
+
 /// The sandbox's own progress.
 struct Snapshot {
-    SharedList<int> UncompletedTutorials;  // level IDs; none until they have been saved once
-    SharedList<LevelData> Levels = std::make_shared<std::deque<LevelData>>();
-    SharedList<GameParam> GameParams = std::make_shared<std::deque<GameParam>>();
-    SharedList<ObjectData> Objects = std::make_shared<std::deque<ObjectData>>();
+    sandbox::TimespentData TimespentData;
+    sandbox::TutorialData TutorialData;
+    sandbox::LevelDataList LevelDataList;
+    sandbox::CameraData CameraData;
+    sandbox::GameParamData GameParamData;
+    ObjectsData ObjectData;
     std::string Version;
 
     /// Each part is written twice, as an object and as a string that holds its JSON. Only the strings are read.

@@ -13,7 +13,7 @@ void TutorialSystem::Describe(Fields& fields) { fields.Optional("defaultTutorial
 
 void TutorialSystem::Construct(DataLoader& dataLoader, SignalBus& signalBus) {
     _dataLoader = dataLoader;
-    LoadSave(dataLoader.Snapshot().UncompletedTutorials);
+    LoadSave(dataLoader.Snapshot().TutorialData.UncompletedTutorials);
     signalBus.CompletedLevel.Subscribe(this, &TutorialSystem::OnCompleteLevel);
 }
 
