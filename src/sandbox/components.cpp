@@ -6,6 +6,7 @@
 #include "sandbox/core/components.h"
 #include "sandbox/items/destruction/components.h"
 #include "sandbox/items/props/environment_object.h"
+#include "sandbox/items/vehicles/components.h"
 #include "sandbox/items/weapons/components.h"
 #include "sandbox/scene/components.h"
 #include "sandbox/scene/puzzles/components.h"
@@ -21,6 +22,7 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
     RegisterHealthComponents(registry);
     RegisterDestructionComponents(registry);
     RegisterWeaponComponents(registry);
+    RegisterVehicleComponents(registry);
 }
 
 }  // namespace tarvelo::sandbox

@@ -21,6 +21,7 @@ RigidBody::~RigidBody() = default;
 void RigidBody::Describe(Fields& fields) {
     fields.Optional("type", _type);
     fields.Optional("mass", _mass);
+    fields.Optional("centreOfMass", _centreOfMass);
     fields.Optional("gravityScale", _gravityScale);
     fields.Optional("drag", _drag);
     fields.Optional("angularDrag", _angularDrag);

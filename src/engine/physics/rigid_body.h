@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/core/component.h"
 
@@ -31,7 +32,8 @@ struct BodyConstraints {
 /// A disabled body is not simulated: it rides on its parent, and its colliders and joints are out of the world.
 /// Disabling or deactivating a body stops it. A value that is not finite is refused with an exception.
 ///
-/// Fields: `type`, `mass`, `gravityScale`, `drag`, `angularDrag`, `constraints`, `continuous`, `canSleep`.
+/// Fields: `type`, `mass`, `gravityScale`, `drag`, `angularDrag`, `constraints`, `continuous`, `canSleep`, and a local
+/// `centreOfMass` for a body that is weighted, such as a car that must not tip.
 class RigidBody : public Component {
 public:
     RigidBody();
@@ -102,6 +104,7 @@ private:
 
     BodyType _type = BodyType::Dynamic;
     float _mass = 1;
+    std::optional<Vec2> _centreOfMass;
     float _gravityScale = 1;
     float _drag = 0;
     float _angularDrag = 0.05F;

@@ -37,6 +37,7 @@ public:
 
     sandbox::CharacterType CharacterType() const { return _characterType; }
     const std::vector<engine::Ref<CharacterBone>>& Bones() const { return _bones; }
+    engine::Ref<CharacterBone> FindBone(CharacterBoneType type) const;
     const std::vector<engine::Ref<engine::Collider>>& Colliders() const { return _colliders; }
 
     /// Goes along with the body, which the character's own object does not.
@@ -89,7 +90,6 @@ protected:
     float _rotationAbs = 0;  // the held weapon's dead zone for turning round
 
 private:
-    engine::Ref<CharacterBone> FindBone(CharacterBoneType type) const;
     void SortInto(std::string_view layer) const;
 
     sandbox::CharacterType _characterType = CharacterType::Puppet;

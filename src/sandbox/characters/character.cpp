@@ -9,6 +9,7 @@
 #include "sandbox/characters/control/character_interaction_trigger.h"
 #include "sandbox/characters/control/controll_interlayer.h"
 #include "sandbox/characters/control/playable_character_mark.h"
+#include "sandbox/characters/health/electro_damager.h"
 #include "sandbox/characters/health/health_component.h"
 #include "sandbox/characters/puppet/puppet_master_2d.h"
 #include "sandbox/characters/puppet/puppet_rotator.h"
@@ -42,6 +43,7 @@ void Character::Describe(Fields& fields) {
     fields.Optional("interactionTrigger", _interactionTrigger);
     fields.Optional("abdomenJoint", _abdomenJoint);
     fields.Optional("fixedAbdomenJoint", _fixedAbdomenJoint);
+    fields.Optional("electroDamager", _electroDamager);
     fields.Optional("chairConfig", _chairConfig);
     fields.Optional("jumpAudio", _jumpAudio);
     fields.Optional("grip", _grip);
@@ -60,6 +62,7 @@ void Character::Construct(Ref<shell::CoinsService> coinsService, Ref<IControllIn
 void Character::Init() {
     BaseCharacter::Init();
     _puppetRotator->Init();
+    if (_electroDamager) _electroDamager->Construct(_spriteRenderers);
     BuildStates();
 
     _standingSystem->OnChangingState.Subscribe(this, &Character::OnStandingChanged);
@@ -111,6 +114,7 @@ void Character::SetUnderPlayerControll(bool value) {
     _underPlayerControll = value;
     if (value) {
         _standingSystem->LockActiveState();
+        if (_onPlaced) AnnounceSeat();
     } else {
         _standingSystem->UnlockActiveState();
     }
@@ -161,6 +165,8 @@ void Character::DisableStandingSystemTemporary(float duration) {
     ThrowOutWeapon();
     _standingSystem->Stun(duration);
 }
+
+void Character::Kill() const { _healthComponent->DieImmediate(); }
 
 void Character::OnDead() {
     if (std::exchange(_isDead, true)) return;

@@ -16,6 +16,7 @@ namespace tarvelo::sandbox {
 
 class CharacterAnimator;
 class CharacterInteractionTrigger;
+class ElectroDamager;
 class HealthComponent;
 class IControllInterlayer;
 class PlayableCharacterMark;
@@ -23,6 +24,7 @@ class PuppetMaster2D;
 class PuppetMovementState;
 class PuppetRotator;
 class StandingSystem;
+enum class DamageType;
 enum class StandingState;
 
 /// A person with a puppet for a body, where input, seats, weapons and death meet. One state says what it does with
@@ -92,6 +94,10 @@ public:
     /// Leaves its seat, if it is in one.
     void OnStateAutoExit();
 
+    /// One shock of the electric chair, and the end of its current. The dead feel neither.
+    void TakeElectroDamaged(DamageType damageType, int damage);
+    void StopAnyDamage(DamageType damageType);
+
     // Being handled.
 
     bool OnTryBeginDrag(engine::RigidBody& body) override;
@@ -99,6 +105,9 @@ public:
 
     /// Knocks it down for that many seconds, and takes it away from the player. A seat protects from this.
     void DisableStandingSystemTemporary(float duration);
+
+    /// Takes all its health.
+    void Kill() const;
     void OnDead() override;
 
 private:
@@ -114,8 +123,10 @@ private:
     void OnStandingChanged(StandingState state);
     void EnterVehicle(engine::Ref<IVehicle> vehicle, SeatPlace& seatPlace, std::function<void()> onComplete);
     void OnOutVehicle() const;
+    void AnnounceSeat() const;
 
     engine::Ref<HealthComponent> _healthComponent;
+    engine::Ref<ElectroDamager> _electroDamager;
     engine::Ref<CharacterAnimator> _characterAnimator;
     engine::Ref<PuppetMaster2D> _puppetMaster;
     engine::Ref<StandingSystem> _standingSystem;

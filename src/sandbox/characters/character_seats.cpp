@@ -2,6 +2,8 @@
 #include "engine/physics/joint.h"
 #include "sandbox/characters/character.h"
 #include "sandbox/characters/control/character_interaction_trigger.h"
+#include "sandbox/characters/health/damagable.h"
+#include "sandbox/characters/health/electro_damager.h"
 #include "sandbox/characters/puppet/puppet_master_2d.h"
 #include "sandbox/characters/puppet/puppet_rotator.h"
 #include "sandbox/characters/seat_place.h"
@@ -33,8 +35,8 @@ void Character::OnGetInSeatPlace(Ref<IVehicle> vehicle, SeatPlace& seatPlace, sa
         PuppetSeatState& state = isChair ? static_cast<PuppetSeatState&>(_states->Chair) : _states->Press;
         state.Initialize(seatPlace);
         _stateMachine.ChangeState(state);
-        _chairSited(_chairConfig);
     }
+    AnnounceSeat();
     if (staticWeapon) {
         _stateMachine.ChangeEquipmentState(_states->MountedWeapon);
         _states->MountedWeapon.SetupStaticWeapon(staticWeapon);
@@ -49,12 +51,19 @@ void Character::EnterVehicle(Ref<IVehicle> vehicle, SeatPlace& seatPlace, std::f
 
     _states->Vehicle.Initialize(vehicle, seatPlace);
     _stateMachine.ChangeState(_states->Vehicle);
-    _onChangeVehicle(vehicle);
 
     _settling = Tweens().DelayedCall(SettleTime, [this, onComplete = std::move(onComplete)] {
         if (_abdomenJoint && _fixedAbdomenJoint) _fixedAbdomenJoint->SetEnabled(true);
         if (onComplete) onComplete();
     });
+}
+
+void Character::AnnounceSeat() const {
+    if (_stateMachine.State().Get() == &_states->Vehicle) {
+        _onChangeVehicle(_states->Vehicle.Vehicle());
+    } else {
+        _chairSited(_chairConfig);
+    }
 }
 
 void Character::OnGetOutSeatPlace() {
@@ -78,6 +87,18 @@ void Character::OnStateAutoExit() {
 void Character::OnOutVehicle() const {
     if (_abdomenJoint) _abdomenJoint->SetEnabled(true);
     if (_fixedAbdomenJoint) _fixedAbdomenJoint->SetEnabled(false);
+}
+
+void Character::TakeElectroDamaged(DamageType damageType, int damage) {
+    if (damageType != DamageType::ElectroChair || _isDead) return;
+    _states->Chair.OnDamageStart();
+    if (_electroDamager) _electroDamager->OnElectroDamaged(damage);
+}
+
+void Character::StopAnyDamage(DamageType damageType) {
+    if (damageType != DamageType::ElectroChair || _isDead) return;
+    _states->Chair.OnDamageStoped();
+    if (_electroDamager) _electroDamager->OnDamageStoped();
 }
 
 void Character::OnPutOnBackpack(SeatPlace& seatPlace) {

@@ -203,6 +203,7 @@ void SimBody::UpdateMass() {
         centre = {static_cast<float>(x), static_cast<float>(y)};
         _inertiaPerMass = static_cast<float>(moments.Polar / moments.Area - x * x - y * y);
     }
+    if (_source._centreOfMass) centre = *_source._centreOfMass * _source.Object().Scale();
     const float lever = centre.Length() + _longestLever;
     _inertiaPerMass = std::max({_inertiaPerMass, MinInertiaPerMass, lever * lever * MinOwnInertiaShare});
 

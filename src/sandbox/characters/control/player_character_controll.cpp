@@ -48,7 +48,6 @@ void PlayerCharacterControll::Setup(Ref<GameObject> cameraFollowTarget, Config<B
 void PlayerCharacterControll::OnEnter() {
     _aiEnemyTarget->StartCast();
     AddPreset(_characterPreset, {_cameraFollowTarget, _baseInputConfig});
-    InputListener->SetUnderPlayerControll(true);
     OnChangeWeapon(InputListener->PickableWeapon());
 
     InputListener->OnChangeWeapon().Subscribe(this, &PlayerCharacterControll::OnChangeWeapon);
@@ -61,6 +60,9 @@ void PlayerCharacterControll::OnEnter() {
     _gameComponets->DropWeaponButton->OnClick.Subscribe(this, [this] {
         if (InputListener->PickableWeapon()) InputListener->DropWeapon();
     });
+
+    // Last, as one that is taken over in a seat answers by announcing it.
+    InputListener->SetUnderPlayerControll(true);
 }
 
 void PlayerCharacterControll::OnExit() {

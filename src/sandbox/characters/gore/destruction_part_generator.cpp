@@ -40,8 +40,9 @@ void DestructionPartGenerator::Construct() {
 }
 
 void DestructionPartGenerator::OnDamaged() {
-    if (IsHurt(*_destructibleSkin) && !std::exchange(_damagedSkin, true)) _destructibleMeat->Object().SetActive(true);
-    if (IsHurt(*_destructibleMeat) && !std::exchange(_damagedMeat, true)) _bone->SetActive(true);
+    if (_isGone) return;
+    if (IsHurt(*_destructibleSkin)) _destructibleMeat->Object().SetActive(true);
+    if (IsHurt(*_destructibleMeat)) _bone->SetActive(true);
 }
 
 void DestructionPartGenerator::EnableAll() {
@@ -50,9 +51,7 @@ void DestructionPartGenerator::EnableAll() {
 }
 
 void DestructionPartGenerator::DisableAll() {
-    // Nothing is left to uncover, however carved the layers were.
-    _damagedSkin = true;
-    _damagedMeat = true;
+    _isGone = true;
     _destructibleSkin->Object().SetActive(false);
     _destructibleMeat->Object().SetActive(false);
     _bone->SetActive(false);

@@ -32,8 +32,7 @@ private:
     float _destroyDelay = 3;
     float _destroyDuration = 1;
 
-    bool _damagedSkin = false;
-    bool _damagedMeat = false;
+    bool _isGone = false;  // nothing is left to uncover, however carved the layers were
 };
 
 }  // namespace tarvelo::sandbox

@@ -8,6 +8,7 @@
 #include "sandbox/characters/gore/splat.h"
 #include "sandbox/characters/gore/splat_particles.h"
 #include "sandbox/characters/health/destruct_animation_overrider.h"
+#include "sandbox/characters/health/electro_damager.h"
 #include "sandbox/characters/health/health_component.h"
 #include "sandbox/characters/health/health_part.h"
 #include "sandbox/characters/health/ragdoll_blinker.h"
@@ -21,7 +22,8 @@
 namespace tarvelo::sandbox {
 
 void RegisterHealthComponents(engine::ComponentRegistry& registry) {
-    registry.Add<DestructAnimationOverrider, HealthComponent, HealthPart, RagdollBlinker, SkullAndSpineView>();
+    registry.Add<DestructAnimationOverrider, ElectroDamager, HealthComponent, HealthPart, RagdollBlinker,
+                 SkullAndSpineView>();
     registry.Add<BloodEmitter, CharacterDestroyer, DestroyParticleObject, DestructionPartGenerator, Splat,
                  SplatParticles>();
     registry.Add<LiquidParticleTriggerHandler, PhysicleMaterial, PhysicleMaterialList, PhysicleMaterialsHandler,

@@ -45,9 +45,20 @@ float StandingSystem::RayLength() const { return _isGroundHidden ? 0 : _length +
 
 std::optional<float> StandingSystem::MeasureHeight(float length) const {
     const Vec2 origin = _point->Position();
-    const std::optional<RayHit> hit = Physics().Raycast(origin, -_point->Up(), length, {_layer, Triggers::Skip});
-    if (!hit) return std::nullopt;
-    return origin.Y - hit->Point.Y;
+    const QueryFilter ground{_layer, Triggers::Skip};
+    const std::optional<RayHit> nearest = Physics().Raycast(origin, -_point->Up(), length, ground);
+    if (!nearest) return std::nullopt;
+    if (CanStandOn(*nearest->Collider)) return origin.Y - nearest->Point.Y;
+
+    for (const RayHit& hit : Physics().RaycastAll(origin, -_point->Up(), length, ground)) {
+        if (CanStandOn(*hit.Collider)) return origin.Y - hit.Point.Y;
+    }
+    return std::nullopt;
+}
+
+// Not on what the body passes through, such as the car that it has just got out of.
+bool StandingSystem::CanStandOn(const Collider& ground) const {
+    return !_mainRigidBody->Object().GetComponent<Collider>()->Ignores(ground);
 }
 
 void StandingSystem::AwaitFirstContact() {

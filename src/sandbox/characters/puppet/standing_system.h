@@ -58,6 +58,7 @@ private:
 
     float RayLength() const;
     std::optional<float> MeasureHeight(float length) const;
+    bool CanStandOn(const engine::Collider& ground) const;
     void AwaitFirstContact();
     void FeelForGround();
     void FallIfUnsupported();

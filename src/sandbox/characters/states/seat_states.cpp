@@ -30,7 +30,10 @@ void PuppetSeatState::SitDown(Legs legs) {
     puppet.SetAnchorToPoint(_seatPlace->SeatPoint(), _seatDownDuration, legs == Legs::Fixed);
     _seatPlace->PlaceCharacter(*_rig.Character, puppet, _seatDownDuration);
     _rig.StandingSystem->SetEnabled(false);
-    if (_exitButton) _exitButton->OnClick.Subscribe(this, [this] { AutoExit(); });
+    if (!_exitButton) return;
+    _exitButton->OnClick.Subscribe(this, [this] {
+        if (_rig.Character->UnderPlayerControll()) AutoExit();
+    });
 }
 
 void PuppetSeatState::StandUp(Legs legs) {
@@ -69,17 +72,22 @@ void PuppetVehicleState::InputAim(Vec2 input) {
 }
 
 void PuppetChairState::Enter() {
-    if (!_isDamageOn) {
-        _rig.Animator->SetAnimation(ChairSeat);
-    } else if (_rig.Animator->CurrentState != ElectroChairActivate) {
-        _rig.Animator->SetAnimation(ElectroChairActivate);
-    }
+    _rig.Animator->SetAnimation(ChairSeat);
     SitDown(Legs::Free);
 }
 
 void PuppetChairState::Exit() {
-    _rig.Animator->SetAnimation(_isDamageOn ? ChairSeat : Movement);
+    _isDamageOn = false;
+    _rig.Animator->SetAnimation(Movement);
     StandUp(Legs::Free);
+}
+
+void PuppetChairState::OnDamageStart() {
+    if (!std::exchange(_isDamageOn, true)) _rig.Animator->SetAnimation(ElectroChairActivate);
+}
+
+void PuppetChairState::OnDamageStoped() {
+    if (std::exchange(_isDamageOn, false)) _rig.Animator->SetAnimation(ChairSeat);
 }
 
 void PuppetPressState::Enter() {

@@ -19,7 +19,7 @@ class SeatPlace;
 /// the ground.
 class PuppetSeatState : public State {
 public:
-    /// The player has asked to get out.
+    /// The player has asked this character to get out.
     engine::Event<> AutoExit;
 
     PuppetSeatState(const PuppetRig& rig, float seatDownDuration) : _rig(rig), _seatDownDuration(seatDownDuration) {}
@@ -48,6 +48,7 @@ public:
     using PuppetSeatState::PuppetSeatState;
 
     void Initialize(engine::Ref<IVehicle> vehicle, engine::Ref<SeatPlace> seatPlace);
+    engine::Ref<IVehicle> Vehicle() const { return _vehicle; }
 
     void Enter() override;
     void Exit() override;
@@ -58,7 +59,7 @@ private:
     engine::Ref<IVehicle> _vehicle;
 };
 
-/// Sits in the electric chair. A change of the current shows when the state is entered again.
+/// Sits in the electric chair. It convulses while the current flows.
 class PuppetChairState : public PuppetSeatState {
 public:
     using PuppetSeatState::PuppetSeatState;
@@ -66,9 +67,8 @@ public:
     void Enter() override;
     void Exit() override;
 
-    bool IsDamageOn() const { return _isDamageOn; }
-    void OnDamageStart() { _isDamageOn = true; }
-    void OnDamageStoped() { _isDamageOn = false; }
+    void OnDamageStart();
+    void OnDamageStoped();
 
 private:
     bool _isDamageOn = false;

@@ -64,6 +64,18 @@ void Bullet::OnStart() {
     if (_launchOnStart) Launch();
 }
 
+void Bullet::Spare(std::span<const Ref<Collider>> colliders) {
+    _spared.insert(_spared.end(), colliders.begin(), colliders.end());
+    SetSparing(true);
+}
+
+void Bullet::SetSparing(bool isSparing) const {
+    const Ref<Collider> own = Object().GetComponent<Collider>();
+    for (const Ref<Collider>& other : _spared) {
+        if (other) own->IgnoreCollision(*other, isSparing);
+    }
+}
+
 void Bullet::Launch() {
     _complete = false;
     CancelInvoke(_expiry);
@@ -75,6 +87,8 @@ void Bullet::Despawn() {
     _complete = true;
     CancelInvoke(_expiry);
     if (_smoke) _smoke->Stop();
+    SetSparing(false);
+    _spared.clear();
     PoolHub::Despawn(Object());
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+#include <vector>
+
 #include "engine/content/object_pool.h"
 #include "sandbox/characters/health/damagable.h"
 
@@ -36,6 +39,9 @@ public:
     void Construct(PoolHub& poolHub);
     void SetupDamage(int damage) { _damage = damage; }
 
+    /// It flies through these until it is despawned.
+    void Spare(std::span<const engine::Ref<engine::Collider>> colliders);
+
     void Launch();
     void Despawn();
 
@@ -53,6 +59,7 @@ private:
     void Pierce(IDamagable& target);
     void ShowImpact(engine::Vec2 point) const;
     void ShakeIfShell() const;
+    void SetSparing(bool isSparing) const;
 
     BulletType _bulletType = BulletType::None;
     DamageType _damageType = DamageType::Range;
@@ -70,6 +77,7 @@ private:
 
     engine::Ref<PoolHub> _poolHub;
     engine::Ref<engine::TimedCall> _expiry;
+    std::vector<engine::Ref<engine::Collider>> _spared;
     bool _complete = false;
 };
 

@@ -30,7 +30,7 @@ Routine RangeStaticWeapon::AutoShoot() {
 }
 
 void RangeStaticWeapon::Shoot() const {
-    Bullet::Fire(*GameComponets()->PoolHub, _bulletPool, *_gunBarrel, Data().Damage);
+    Fired(Bullet::Fire(*GameComponets()->PoolHub, _bulletPool, *_gunBarrel, Data().Damage));
     _audioSource->PlayOneShot(Data().AuxiliaryClip);
     _shoot->Play();
 }

@@ -9,9 +9,13 @@ class ParticleSystem;
 
 namespace tarvelo::sandbox {
 
+class Bullet;
+
 /// A mounted gun, which fires pooled bullets for as long as it attacks.
 class RangeStaticWeapon : public StaticWeapon {
 public:
+    engine::Event<Bullet&> Fired;
+
     void Describe(engine::Fields& fields) override;
 
     void StartAttack() override;

@@ -5,6 +5,7 @@
 #include "engine/particles/particle_system.h"
 #include "sandbox/characters/base_character.h"
 #include "sandbox/characters/character_presenter.h"
+#include "sandbox/items/machines/backpack.h"
 #include "sandbox/items/props/environment_object.h"
 #include "sandbox/items/weapons/pickable_weapon.h"
 #include "sandbox/scene/camera/camera_converter.h"
@@ -93,11 +94,12 @@ bool SpawnObjects::SetUp(GameObject& object, ChooseType type, const BaseData& da
             return SetUpEnvironment(object, data);
         case ChooseType::Vehicles:
             return SetUpEntity(object, &Pool::AddVehicleObjectInPool);
+        case ChooseType::Wearable:
+            return SetUpWearable(object);
         case ChooseType::Unsorted:
             return SetUpEntity(object, &Pool::AddUnsortedObjectInPool);
-        default:
-            return false;
     }
+    return false;
 }
 
 bool SpawnObjects::SetUpCharacter(GameObject& object, const CharacterData& data) {
@@ -135,6 +137,17 @@ bool SpawnObjects::SetUpEnvironment(GameObject& object, const BaseData& data) {
         prop->Construct(*_gameComponets);
         prop->SetData(Config<BaseData>(data));
     }
+    _pool->AddEnvironmentObjectInPool(object);
+    return true;
+}
+
+bool SpawnObjects::SetUpWearable(GameObject& object) {
+    const auto backpack = object.GetComponent<Backpack>();
+    if (!backpack) return false;
+    backpack->Construct(*_gameComponets);
+
+    // It counts against both caps.
+    _pool->AddExplosiveObjectInPool(object);
     _pool->AddEnvironmentObjectInPool(object);
     return true;
 }

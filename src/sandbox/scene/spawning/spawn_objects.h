@@ -49,6 +49,7 @@ private:
     bool SetUpCharacter(engine::GameObject& object, const CharacterData& data);
     bool SetUpWeapon(engine::GameObject& object, ChooseType type, const BaseData& data);
     bool SetUpEnvironment(engine::GameObject& object, const BaseData& data);
+    bool SetUpWearable(engine::GameObject& object);
     bool SetUpEntity(engine::GameObject& object, void (Pool::*registerIt)(engine::GameObject&));
 
     engine::Ref<engine::GameObject> _container;
