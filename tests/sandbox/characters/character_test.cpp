@@ -170,6 +170,9 @@ TEST_F(CharacterTest, RidesAVehicleUntilTheExitButton) {
     EXPECT_EQ(sorting->SortingLayer(), SortingLayer::Named("Vehicle"));
 
     man->GameComponets()->ExitVehicleButton->OnClick();
+    EXPECT_EQ(seat->Riders, 1) << "the button is for the one whom the player steers";
+    man->SetUnderPlayerControll(true);
+    man->GameComponets()->ExitVehicleButton->OnClick();
     man->GameComponets()->ExitVehicleButton->OnClick();
     player.Wait(2);
     EXPECT_EQ(seat->Riders, 0);

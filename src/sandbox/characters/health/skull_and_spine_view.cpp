@@ -13,6 +13,7 @@ void SkullAndSpineView::Describe(Fields& fields) {
 }
 
 void SkullAndSpineView::Show() const {
+    Object().SetActive(true);
     _mainSpriteRenderer->SetEnabled(true);
     for (const Ref<SpriteRenderer>& segment : _spineSegments) segment->Object().SetActive(true);
 }

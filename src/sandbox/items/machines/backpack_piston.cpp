@@ -27,7 +27,7 @@ Ref<GameObject> PictureOf(const GameObject& head, GameObject& parent) {
             Instantiate(*layer, picture);
         }
     }
-    if (const auto view = picture->GetComponentInChildren<SkullAndSpineView>()) view->Show();
+    if (const auto view = picture->GetComponentInChildren<SkullAndSpineView>(Inactive::Include)) view->Show();
     return picture;
 }
 
