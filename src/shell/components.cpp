@@ -18,6 +18,7 @@
 #include "shell/levels/coins_screens.h"
 #include "shell/levels/event_win_screen.h"
 #include "shell/levels/inter_level_ui.h"
+#include "shell/menu/ads_preview_presenter.h"
 #include "shell/menu/composite_root_main_menu.h"
 #include "shell/menu/menu_canvas_presenter.h"
 #include "shell/scenes/load_scene_button.h"
@@ -47,7 +48,7 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
     registry.Add<LoadSceneButton, SceneLoader, SceneLoaderView, UnbuiltSceneRoot>();
     registry.Add<CoinPresenter, CoinsView, CommonInput>();
     registry.Add<ActivateScreenOnPressed, DisablingButton, FloatingImage, Screen>();
-    registry.Add<BlinkHandler, GraphicAnimation, PatternMotionAnimation>();
+    registry.Add<AdsPreviewPresenter, BlinkHandler, GraphicAnimation, PatternMotionAnimation>();
     registry.Add<EventRewardView, EventWinScreen, InterLevelUI, LoseScreen, WinScreen>();
     registry.Add<Tutorial, TutorialPlayer, TutorialView>();
     registry.Add<CustomToggle, SettingsScreen, SwitchablePanel>();

@@ -16,6 +16,7 @@ using namespace engine;
 namespace {
 
 constexpr float MinVelocityForCollisionSound = 0.5F;
+constexpr float SpeedKeptThroughTarget = 0.8F;
 
 }  // namespace
 
@@ -44,6 +45,8 @@ void RollingShape::OnUpdate() {
 void RollingShape::OnCollisionEnter(const Collision& collision) {
     if (const auto target = collision.OtherObject.GetComponent<IHittable>()) {
         target->GetHit(_velocityBeforeImpact);
+        // The solver has stopped it against something that has only now given way.
+        if (!target->IsRicocheting()) _rigidbody2D->SetVelocity(_velocityBeforeImpact * SpeedKeptThroughTarget);
     } else if (collision.OtherObject.GetComponent<Bullet>()) {
         _audioFacade->HitPlay(_type);
     } else if (_velocityBeforeImpact.Length() > MinVelocityForCollisionSound) {

@@ -77,8 +77,9 @@ void GravityCharacterWeapon::TryThrow() {
 
 std::optional<RayHit> GravityCharacterWeapon::CastCatchRay() const {
     const Vec2 origin = _aimPoint->Position();
+    const LayerMask remains = LayerMask::Of({Physics().Layer("InteractionTrigger"), Physics().Layer("Corpse")});
     return Physics().Raycast(origin, _dirPoint->Position() - origin, PhysicsWorld::Unlimited,
-                             {LayerMask::All(), Triggers::Skip});
+                             {~remains, Triggers::Skip});
 }
 
 }  // namespace tarvelo::pellix
