@@ -102,8 +102,10 @@ TEST_F(PellixPlay, ABankShotKeepsItsSpeedAndTearsTheEnemyApart) {
     const Ref<RigidBody> bullet = Find<Bullet>()->Object().GetComponent<RigidBody>();
     const Vec2 outward = bullet->Velocity();
     EXPECT_NEAR(outward.Length(), 25, 0.01);
-    ASSERT_TRUE(player.WaitUntil(IsOver, 2));
+    ASSERT_TRUE(player.WaitUntil([bullet] { return bullet->Velocity().Y < 0; }, 1));
     EXPECT_TRUE(IsNear(bullet->Velocity(), {outward.X, -outward.Y}, 0.01F));
+    ASSERT_TRUE(player.WaitUntil(IsOver, 2));
+    EXPECT_NEAR(bullet->Velocity().Length(), 25, 0.01);
 
     player.Wait(0.3);
     EXPECT_LT(Count<HingeJoint>(), joints);
