@@ -178,7 +178,7 @@ TEST_F(PellixPlay, AHostageCowersUnderTheLaserAndAHitOnItLoses) {
 
 TEST_F(PellixPlay, ABlastStrikesAHostageDown) {
     OpenLevel(4);
-    InLevel("Obstacles/Barrel2").GetComponent<IHittable>()->GetHit({});
+    InLevel("Obstacles/Barrel").GetComponent<IHittable>()->GetHit({});
     ASSERT_TRUE(player.WaitUntil(IsOver, 1));
     EXPECT_EQ(Level().State(), LevelState::Lose);
     EXPECT_TRUE(Find<HostageMonster>()->Object().GetComponentInChildren<RigidBody>()->IsEnabled());
@@ -207,6 +207,16 @@ TEST_F(PellixPlay, APlankKillsOnlyWhoeverStandsOnIt) {
     EXPECT_EQ(EnemiesAlive(), 2);
     InLevel("Obstacles/Plank").GetComponent<WoodLogic>()->GetHit({1, 0});
     EXPECT_EQ(EnemiesAlive(), 1);
+}
+
+TEST_F(PellixPlay, AnEnemyWhoLosesHisFootingDiesOfTheFallAndThatEndsTheAim) {
+    OpenLevel(0);
+    Aim(StraightUp);
+    InLevel("Walls/Plinth").SetActive(false);
+    player.Wait(0.3);
+    EXPECT_EQ(EnemiesAlive(), 1);
+    EXPECT_TRUE(player.WaitUntil(IsOver, 2));
+    EXPECT_FALSE(Level().GetCharacter().Object().Find("Laser")->IsActive());
 }
 
 TEST_F(PellixPlay, ARollingStoneKills) {
@@ -271,6 +281,15 @@ TEST_F(PellixPlay, TheBossIsWornDownOverHisEventWhichThenUnlocksItsRewardAndStar
     hitEveryone();
     WaitOutTheEnd();
     EXPECT_EQ(LevelName(), "BackDoor");
+}
+
+TEST_F(PellixPlay, AFinishedEventCanBePlayedAgainFromItsScreen) {
+    OpenLevel(2, GameMode::ThrowKnifeEvent);
+    for (const auto& enemy : Objects().FindAll<Enemy>()) enemy->GetHit({});
+    WaitOutTheEnd();
+    EXPECT_TRUE(player.IsShown("Ninja"));
+    Continue("PlayAgainButton");
+    EXPECT_EQ(LevelName(), "OverTheTop");
 }
 
 TEST_F(PellixPlay, AHitOnTheBossCountsOnlyIfTheLevelIsWon) {

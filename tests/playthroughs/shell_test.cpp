@@ -243,5 +243,17 @@ TEST_F(ShellPlay, CoinsInFlightArePaidOnceWhateverBecomesOfThem) {
     EXPECT_EQ(Coins().CoinsCount(), 413);
 }
 
+TEST_F(ShellPlay, TheMenusPreviewGoesRoundItsClips) {
+    player.Open("Menu");
+    EXPECT_FALSE(player.IsShown("Preview/Frame"));
+    player.Tap("PreviewButton");
+    for (const char* clip : {"RicochetClip", "SandboxClip", "RicochetClip"}) {
+        EXPECT_TRUE(player.WaitUntil([&] { return player.IsShown(clip); }, 2.1)) << clip;
+    }
+    player.Tap("Preview/Frame/Close");
+    player.Wait(0.4);
+    EXPECT_FALSE(player.IsShown("Preview/Frame"));
+}
+
 }  // namespace
 }  // namespace tarvelo::shell

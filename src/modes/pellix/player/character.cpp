@@ -42,6 +42,8 @@ void Character::Shoot(InputState state) const {
     CheckBulletCounter();
 }
 
+void Character::StopAiming() const { _aimable->StopAiming(InputState::Disable); }
+
 void Character::OnShooted() const {
     _audioFacade->PlayShot();
     _animator->SetTrigger("shoot");

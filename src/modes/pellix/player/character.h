@@ -26,6 +26,7 @@ public:
     void StartAiming(engine::Vec2 point) const;
     void RotateHand(engine::Vec2 point) const;
     void Shoot(InputState state) const;
+    void StopAiming() const;
 
     // For the weapon.
     /// Spends a charge along the line of aim.

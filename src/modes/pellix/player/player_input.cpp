@@ -13,6 +13,11 @@ void PlayerInput::Construct(Character& character, Camera& camera) {
     _isBlocked = false;
 }
 
+void PlayerInput::ChangeState(InputState state) {
+    if (_state == InputState::Hold && state == InputState::Disable) _character->StopAiming();
+    _state = state;
+}
+
 void PlayerInput::OnPointerDown(const Pointer& pointer) {
     if (_state == InputState::Disable || _isBlocked) return;
     _lastPointerPosition = _mainCamera->ScreenToWorld(pointer.Position);

@@ -27,7 +27,8 @@ public:
     /// Lifts whatever block the last character left.
     void Construct(Character& character, engine::Camera& camera);
 
-    void ChangeState(InputState state) { _state = state; }
+    /// Disabling it under a finger ends the aim without a shot.
+    void ChangeState(InputState state);
     /// Suspends all handling, and leaves the state as it is.
     void SetBlock(bool isBlocked) { _isBlocked = isBlocked; }
 
