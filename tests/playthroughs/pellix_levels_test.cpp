@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "modes/pellix/enemies/enemy.h"
 #include "modes/pellix/levels/level_container.h"
 #include "support/pellix_play.h"
 
@@ -36,7 +39,7 @@ const std::vector<Solution> Solutions = {
     {"Periscope", Default, 8, {{.Angle = -0.5F, .Wait = 0.85}}},
     {"Surrounded", Default, 9, {{54}, {-6}, {123}}},
     {"Gatehouse", FreeROZov, 0, {{3}, {42}}},
-    {"BackDoor", FreeROZov, 1, {{17}, {37}, {29}}},
+    {"BackDoor", FreeROZov, 1, {{17}, {26}, {39}}},
     {"Vault", FreeROZov, 2, {{0}, {64}, {46}}},
     {"OverTheTop", ThrowKnifeEvent, 0, {{.Path = {{-5, 6.7F}, {0, 9.5F}, {5, 7.2F}, {8.5F, 3}}}}},
     {"Slalom",
@@ -56,6 +59,11 @@ const std::vector<Solution> Solutions = {
     {"FuseBox", GravityGun, 2, {{130}, {20}, {5}, {0}, {58}, {37}}},
 };
 
+bool IsBossDead() {
+    return std::ranges::any_of(Objects().FindAll<Enemy>(),
+                               [](const auto& enemy) { return enemy->IsBoss() && enemy->IsDead(); });
+}
+
 class PellixLevel : public PellixPlay, public testing::WithParamInterface<Solution> {};
 
 TEST_P(PellixLevel, WaitsForThePlayerAndCanBeWon) {
@@ -71,6 +79,7 @@ TEST_P(PellixLevel, WaitsForThePlayerAndCanBeWon) {
     player.Restart();
     OpenLevel(solution.Index, solution.Mode);
     for (const Move& move : solution.Moves) {
+        EXPECT_FALSE(IsBossDead()) << "he should be the last";
         player.Wait(move.Wait);
         move.Path.empty() ? Fire(move.Angle) : Draw(move.Path);
     }
