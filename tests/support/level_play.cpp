@@ -22,6 +22,7 @@ namespace {
 constexpr float ChestHeight = 1.7F;
 constexpr float StickReach = 90;  // pixels
 constexpr double LongestStretch = 40;
+constexpr float FiringRange = 9;
 constexpr int LevelsPerType = 100;
 
 void MarkCompleted(int id) {
@@ -30,6 +31,16 @@ void MarkCompleted(int id) {
     const auto record = std::ranges::find(levels, id, &LevelData::ID);
     (record != levels.end() ? *record : levels.emplace_back(id)).IsCompleted = true;
     save.Save();
+}
+
+std::optional<Vec2> NearestEnemyBefore(float x) {
+    std::optional<Vec2> nearest;
+    for (const Ref<Character>& character : Objects().FindAll<Character>()) {
+        if (character->UnderPlayerControll() || character->IsDead()) continue;
+        const Vec2 chest = character->CameraFollowPoint()->Position();
+        if (chest.X < (nearest ? nearest->X : x)) nearest = chest;
+    }
+    return nearest;
 }
 
 }  // namespace
@@ -84,8 +95,12 @@ Ref<Character> LevelPlay::Hero() {
 Vec2 LevelPlay::Feet() { return Hero()->CameraFollowPoint()->Position() - Vec2{0, GroundY + ChestHeight}; }
 
 void LevelPlay::TapHero() {
-    player.Tap(player.ToScreen(Find<LocationLoader>()->CurrentLocation()->Find("Hero/Ragdoll/Head")->Position()));
+    player.Tap(player.ToScreen(Part("Hero/Ragdoll/Head")->Position()));
     player.Wait(0.5);
+}
+
+Ref<GameObject> LevelPlay::Part(const std::string& path) {
+    return Find<LocationLoader>()->CurrentLocation()->Find(path);
 }
 
 bool LevelPlay::IsOver() const { return Find<WinWindow>() || Find<LoseWindow>(); }
@@ -129,6 +144,31 @@ void LevelPlay::ShootAt(Vec2 place, double seconds) {
     AimAt(place);
     player.Up();
     player.Wait(seconds);
+}
+
+void LevelPlay::PickUp(const std::string& weapon) {
+    WalkTo(Part(weapon)->Position().X - 0.4F);
+    player.Wait(0.6);
+    player.Tap(player.ToScreen(Part(weapon + "/Buttons/PickUp")->Position()));
+    player.Wait(0.6);
+}
+
+void LevelPlay::ShootAllBefore(float x) {
+    constexpr int MostBursts = 60;
+    for (int burst = 0; burst < MostBursts && !IsOver(); ++burst) {
+        const std::optional<Vec2> enemy = NearestEnemyBefore(x);
+        if (!enemy) return;
+        const Vec2 way = *enemy - Hero()->CameraFollowPoint()->Position();
+        if (way.X > FiringRange) {
+            WalkTo(Feet().X + 1);
+            continue;
+        }
+        const Vec2 stick = player.Reach("AimJoystick");
+        player.Down(stick);
+        player.Move(stick + way.Normalized() * Vec2{StickReach, -StickReach});
+        player.Wait(0.7);
+        player.Up();
+    }
 }
 
 }  // namespace tarvelo

@@ -54,9 +54,16 @@ public:
     /// Aims, lets go, and gives the shot that long to do its work.
     void ShootAt(engine::Vec2 place, double seconds = 1.5);
 
+    /// Walks up to the weapon of that name, and taps its button.
+    void PickUp(const std::string& weapon);
+
+    /// Fires at whoever is nearest until all before that place are dead, and goes nearer while they are far off.
+    void ShootAllBefore(float x);
+
     driver::Driver& Finger() { return player; }
 
 protected:
+    static engine::Ref<engine::GameObject> Part(const std::string& path);
     bool IsOver() const;
 };
 

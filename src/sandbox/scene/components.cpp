@@ -63,6 +63,7 @@
 #include "sandbox/scene/spawning/spawn_objects.h"
 #include "sandbox/scene/touch/drag_and_drop.h"
 #include "sandbox/scene/touch/hand.h"
+#include "sandbox/scene/windows/scene_transition.h"
 #include "sandbox/scene/windows/lose_window.h"
 #include "sandbox/scene/windows/ui_visual.h"
 #include "sandbox/scene/windows/win_window.h"
@@ -88,7 +89,7 @@ void RegisterSceneComponents(ComponentRegistry& registry) {
     registry.Add<DataInterlayer, GameParamFactory, GeneralDataHandler, ObjectAccess, TutorialSystem>();
     registry.Add<FlyIconsFabric, FlyIconUI, LevelUpPanel, RewardUI, UserProfileUI>();
     registry.Add<Bootstrap, CheckLevelAccess, Level, LevelsAnalyticsService, LevelSetUp, LocationLoader>();
-    registry.Add<LevelUI, LoseWindow, SceneLoader, UIVisual, WinWindow>();
+    registry.Add<LevelUI, LoseWindow, SceneLoader, SceneTransition, UIVisual, WinWindow>();
     registry.Add<CheckPoint, LoseOnDestroyTransport, LoseOnDie, OnAllKilled, ReviveSystem, WaterInteraction,
                  WinOnLayerInter>();
     registry
