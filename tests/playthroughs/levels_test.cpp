@@ -8,7 +8,9 @@ using namespace sandbox;
 
 void WalkThroughTheMeadow(LevelPlay& play) {
     play.TapHero();
-    play.WalkTo(40, {12.6F});
+    play.WalkTo(43.3F, {13.9F, 29, 31.8F, 33.8F});
+    play.ClimbTo(5);
+    play.WalkTo(75, {48});
 }
 
 void PickThemOff(LevelPlay& play) {
