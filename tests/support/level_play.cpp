@@ -147,7 +147,7 @@ void LevelPlay::ShootAt(Vec2 place, double seconds) {
 }
 
 void LevelPlay::PickUp(const std::string& weapon) {
-    WalkTo(Part(weapon)->Position().X - 0.4F);
+    WalkTo(Part(weapon)->Position().X - 1.6F);
     player.Wait(0.6);
     player.Tap(player.ToScreen(Part(weapon + "/Buttons/PickUp")->Position()));
     player.Wait(0.6);

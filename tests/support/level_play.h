@@ -23,6 +23,10 @@ public:
 
     static int LevelId();
 
+    /// An object of the location, and where it is.
+    static engine::Ref<engine::GameObject> Part(const std::string& path);
+    static engine::Vec2 PlaceOf(const std::string& path) { return Part(path)->Position() - engine::Vec2{0, GroundY}; }
+
     /// Waits for the win window, and until it has counted everything up.
     [[nodiscard]] bool AwaitWin(double maxSeconds = 10);
 
@@ -46,6 +50,12 @@ public:
     void WalkTo(float x, std::vector<float> jumps = {});
     void ClimbTo(float y);
 
+    /// Walks up to the weapon of that name, and taps its button.
+    void PickUp(const std::string& weapon);
+
+    /// Fires at whoever is nearest until all before that place are dead, and goes nearer while they are far off.
+    void ShootAllBefore(float x);
+
     // In a puzzle, where places are from the middle of the floor.
 
     /// Leaves the finger down.
@@ -54,16 +64,9 @@ public:
     /// Aims, lets go, and gives the shot that long to do its work.
     void ShootAt(engine::Vec2 place, double seconds = 1.5);
 
-    /// Walks up to the weapon of that name, and taps its button.
-    void PickUp(const std::string& weapon);
-
-    /// Fires at whoever is nearest until all before that place are dead, and goes nearer while they are far off.
-    void ShootAllBefore(float x);
-
     driver::Driver& Finger() { return player; }
 
 protected:
-    static engine::Ref<engine::GameObject> Part(const std::string& path);
     bool IsOver() const;
 };
 

@@ -63,8 +63,8 @@
 #include "sandbox/scene/spawning/spawn_objects.h"
 #include "sandbox/scene/touch/drag_and_drop.h"
 #include "sandbox/scene/touch/hand.h"
-#include "sandbox/scene/windows/scene_transition.h"
 #include "sandbox/scene/windows/lose_window.h"
+#include "sandbox/scene/windows/scene_transition.h"
 #include "sandbox/scene/windows/ui_visual.h"
 #include "sandbox/scene/windows/win_window.h"
 

@@ -4,6 +4,7 @@
 #include "sandbox/scene/buttons/base_button.h"
 #include "sandbox/scene/collectables/initialize_collectables.h"
 #include "sandbox/scene/collectables/tarvelo_colletables.h"
+#include "sandbox/scene/debug/cheats.h"
 #include "sandbox/scene/levels/location_loader.h"
 #include "sandbox/scene/levels/reloader.h"
 #include "sandbox/scene/menu/location_card_spawner.h"
@@ -47,6 +48,7 @@ void LevelWiring::WireRules(const GameObject& location) const {
     ConstructEach<WinOnLayerInter>(location, signalBus);
     ConstructEach<LoseOnDie>(location, signalBus);
     ConstructEach<LoseOnDestroyTransport>(location, signalBus);
+    ConstructEach<Cheats>(location, signalBus);
 }
 
 void LevelWiring::WirePuzzle(const GameObject& location) const {
