@@ -159,7 +159,11 @@ void World::DestroyChildrenOf(GameObject& top) {
     }
 }
 
-void World::DestroyScene() { DestroyChildrenOf(_sceneTop); }
+void World::DestroyScene() {
+    DestroyChildrenOf(_sceneTop);
+    // What a component owns ends only when it is freed, and its tweens must not run on into the next scene.
+    Sweep();
+}
 
 void World::DestroyEverything() {
     do {

@@ -15,6 +15,12 @@ namespace {
 constexpr Vec2 UpPosition{0, 3};
 constexpr float SpawnDelay = 1;  // real seconds
 
+/// It is out of the way at once.
+void Remove(Ref<GameObject> object) {
+    if (object) object->SetActive(false);
+    Destroy(object);
+}
+
 }  // namespace
 
 void ReviveSystem::Describe(Fields& fields) { fields.Required("prefab", _prefab); }
@@ -45,7 +51,8 @@ void ReviveSystem::Respawn() {
 }
 
 void ReviveSystem::RespawnPlayer(Vec2 position) {
-    DestroyImmediate(_player);
+    if (_player) _player->GetComponent<ControllInterlayer>()->StopControll();
+    Remove(_player);
     _player = Instantiate(_prefab, position, 0, Object())->Object();
     _player->GetComponent<CharacterPresenter>()->Construct(*_gameComponets);
     _player->GetComponent<ControllInterlayer>()->StartControll();
