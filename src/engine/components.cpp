@@ -26,7 +26,7 @@
 namespace tarvelo::engine {
 
 void RegisterEngineComponents(ComponentRegistry& registry) {
-    registry.AddTasks<Parallel, Repeater, Selector, Sequence, WaitTask>();
+    registry.AddTasks<Inverter, Parallel, Repeater, Selector, Sequence, WaitTask>();
     registry.Add<AimConstraint, Animator, Skeleton, StateAnimator, TwoBoneIk>();
     registry.Add<BehaviourTree, LineRenderer, ParticleSystem, Pooled, TrailRenderer, VirtualCamera>();
     registry.Add<BoxCollider, CapsuleCollider, CircleCollider, PolygonCollider, RigidBody>();

@@ -59,6 +59,12 @@ TaskStatus Repeater::OnUpdate() {
     return TaskStatus::Running;
 }
 
+TaskStatus Inverter::OnUpdate() {
+    const TaskStatus status = Child(0).Tick();
+    if (status == TaskStatus::Running) return status;
+    return status == TaskStatus::Success ? TaskStatus::Failure : TaskStatus::Success;
+}
+
 void WaitTask::Describe(Fields& fields) { fields.Optional("time", _waitTime); }
 
 void WaitTask::OnStart() { _startedAt = Time().Now(); }

@@ -64,6 +64,12 @@ private:
     TaskStatus OnUpdate() override;
 };
 
+/// Fails when its first child succeeds, and succeeds when that fails.
+class Inverter : public Composite {
+private:
+    TaskStatus OnUpdate() override;
+};
+
 /// Succeeds once `time` seconds of game time have passed. The time may change during the wait.
 class WaitTask : public Task {
 public:

@@ -11,6 +11,7 @@
 #include "sandbox/characters/health/destruct_animation_overrider.h"
 #include "sandbox/characters/health/health_component.h"
 #include "sandbox/characters/materials/physicle_materials_handler.h"
+#include "sandbox/characters/titan/titan_presenter.h"
 #include "shell/toolkit/setup_own_colliders_ignor.h"
 
 namespace tarvelo::sandbox {
@@ -24,6 +25,7 @@ void CharacterPresenter::Describe(Fields& fields) {
     fields.Optional("playableCharacterMark", _playableCharacterMark);
     fields.Optional("controllInterlayer", _controllInterlayer);
     fields.Optional("aIZombie", _aIZombie);
+    fields.Optional("titan", _titan);
     fields.Optional("gravityScaleDefault", _gravityScaleDefault);
 }
 
@@ -43,6 +45,7 @@ void CharacterPresenter::Construct(sandbox::GameComponets& gameComponets) {
         _aIZombie->Construct(gameComponets);
         _aIZombie->Initialize(_colliders);
     }
+    if (_titan) _titan->Construct(gameComponets);
 }
 
 void CharacterPresenter::SetUpDamage(sandbox::GameComponets& gameComponets) {

@@ -9,6 +9,7 @@ class Character;
 class ControllInterlayer;
 class HealthComponent;
 class PlayableCharacterMark;
+class TitanPresenter;
 
 /// Wires all the parts of a puppet character to each other and to the scene, once.
 class CharacterPresenter : public TarveloEntity {
@@ -28,6 +29,7 @@ private:
     engine::Ref<PlayableCharacterMark> _playableCharacterMark;
     engine::Ref<ControllInterlayer> _controllInterlayer;
     engine::Ref<AIZombie> _aIZombie;
+    engine::Ref<TitanPresenter> _titan;
     float _gravityScaleDefault = 1;
 
     std::vector<engine::Ref<engine::Collider>> _colliders;

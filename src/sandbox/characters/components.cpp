@@ -23,6 +23,9 @@
 #include "sandbox/characters/puppet/stair.h"
 #include "sandbox/characters/puppet/stairs_hasher.h"
 #include "sandbox/characters/puppet/standing_system.h"
+#include "sandbox/characters/titan/titan_flamethrower_presenter.h"
+#include "sandbox/characters/titan/titan_presenter.h"
+#include "sandbox/characters/toilets/components.h"
 #include "sandbox/characters/visuals/character_visual.h"
 #include "sandbox/characters/visuals/sprite_setter.h"
 
@@ -36,6 +39,8 @@ void RegisterCharacterComponents(engine::ComponentRegistry& registry) {
                  PlayerCharacterControll, SlideInput>();
     registry.Add<AICharacterControll, AIEnemyMark, AIEnemyTarget, AIZombie>();
     registry.Add<CharacterVisual, SpriteSetter>();
+    registry.Add<TitanFlamethrowerPresenter, TitanPresenter>();
+    RegisterToiletComponents(registry);
 }
 
 }  // namespace tarvelo::sandbox

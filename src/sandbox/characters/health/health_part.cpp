@@ -46,7 +46,7 @@ void HealthPart::Describe(Fields& fields) {
     fields.Optional("destroyJoint", _destroyJoint);
     fields.Optional("originalDamagePercentToBreak", _originalDamagePercentToBreak);
     fields.Optional("addedDamageToBreak", _addedDamageToBreak);
-    fields.Required("bloodEmitter", _bloodEmitter);
+    fields.Optional("bloodEmitter", _bloodEmitter);
     fields.Optional("jointedPart", _jointedPart);
     fields.Optional("spawnBlood", _spawnBlood);
     fields.Optional("spawnFountain", _spawnFountain);

@@ -62,7 +62,7 @@ private:
     float _originalDamagePercentToBreak = 1;  // as a share of the cap
     int _addedDamageToBreak = 3;              // how many times harder cold is on the joint
 
-    engine::Ref<BloodEmitter> _bloodEmitter;
+    engine::Ref<BloodEmitter> _bloodEmitter;       // none on a part that takes no hits itself
     engine::Ref<engine::GameObject> _jointedPart;  // what is left spurting when a head goes
     bool _spawnBlood = true;
     bool _spawnFountain = false;

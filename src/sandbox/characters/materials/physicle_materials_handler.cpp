@@ -89,7 +89,9 @@ void PhysicleMaterialsHandler::ResetFX() const {
 }
 
 void PhysicleMaterialsHandler::Suffer(PhysicleMaterial& material, DamageType type, Vec2 point) const {
-    if (_healthsComponent) _healthsComponent->ApplyDamage(material.Damage(), material.Object(), true, type, {});
+    if (_healthsComponent && material.Damage() != 0) {
+        _healthsComponent->ApplyDamage(material.Damage(), material.Object(), true, type, {});
+    }
     _stamp->Execute(material.D2Data(), point);
     _stamp->Execute(material.D2DataSecond(), point);
 }

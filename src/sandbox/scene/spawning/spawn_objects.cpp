@@ -5,6 +5,7 @@
 #include "engine/particles/particle_system.h"
 #include "sandbox/characters/base_character.h"
 #include "sandbox/characters/character_presenter.h"
+#include "sandbox/characters/toilets/plonko_character_presenter.h"
 #include "sandbox/items/machines/backpack.h"
 #include "sandbox/items/props/environment_object.h"
 #include "sandbox/items/weapons/pickable_weapon.h"
@@ -108,6 +109,8 @@ bool SpawnObjects::SetUpCharacter(GameObject& object, const CharacterData& data)
     character->Construct(*_gameComponets);
     if (character->CharacterType() == CharacterType::Puppet) {
         object.GetComponent<CharacterPresenter>()->Construct(*_gameComponets);
+    } else {
+        object.GetComponent<PlonkoCharacterPresenter>()->Construct(*_gameComponets);
     }
     character->SetData(Config<CharacterData>(data));
     _pool->AddItemInPool(object, ChooseType::Unit);

@@ -39,7 +39,7 @@ void Hand::OnUpdate() {
     if (!HaveData() || !Input().WasPointerPressed() || CameraConverter::IsPointerOverUIObject()) return;
 
     for (const Ref<Collider>& hit : _dragService->GetRaycastObjects(Input().PointerPosition())) {
-        if (Touched<ISpawnBlocker>(*hit)) return;
+        if (hit->Object().GetComponentInParent<ISpawnBlocker>()) return;
         if (Touched<ScriptedBackground>(*hit) && _coiinsService->CanBuy(_currentData->Price)) Spawn();
     }
 }
