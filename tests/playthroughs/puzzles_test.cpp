@@ -2,6 +2,7 @@
 #include "engine/render/camera.h"
 #include "sandbox/characters/character.h"
 #include "sandbox/scene/puzzles/laser_sight.h"
+#include "sandbox/scene/puzzles/level_ammo.h"
 #include "sandbox/scene/puzzles/level_ammo_ui.h"
 #include "sandbox/scene/puzzles/puzzle_bullet.h"
 #include "sandbox/scene/puzzles/puzzle_level_enemies.h"
@@ -118,6 +119,18 @@ TEST_F(Puzzles, WithoutTheVideoThereIsARestartOrTheWayHome) {
     player.Wait(0.5);
     TapAndReload("PuzzleHome");
     EXPECT_EQ(LevelId(), 0);
+}
+
+TEST_F(Puzzles, ALateWinTakesTheOfferAway) {
+    OpenLevel(FirstShots);
+    ShootAt(FarEnemy);
+    ShootAt(MiddleEnemy);
+    ShootAt(HighEnemy, 0);
+    Find<LevelAmmoController>()->LevelLost();
+    ASSERT_TRUE(player.IsShown("MoreShots"));
+
+    ASSERT_TRUE(AwaitWin());
+    EXPECT_FALSE(player.IsShown("MoreShots"));
 }
 
 TEST_F(Puzzles, ABulletBouncesTwiceAndSparesItsShooter) {

@@ -5,6 +5,7 @@
 
 namespace tarvelo::sandbox {
 
+class ColliderVisualizer;
 class SignalBus;
 
 /// A place to come back to, once the player has passed it. Of those passed, the highest `priority` counts.
@@ -19,6 +20,7 @@ private:
     int _priority = 0;
     engine::Ref<engine::GameObject> _point;
     PlayerTrigger _trigger;
+    engine::Ref<ColliderVisualizer> _colliderVisualizer;
     engine::Actions _onReached;
 
     engine::Ref<SignalBus> _signalBus;
