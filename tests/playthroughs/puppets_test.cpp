@@ -217,11 +217,11 @@ TEST_F(PuppetsPlay, TheSurpriseWaveMakesRoomEvenByTakingThePlayersCharacter) {
     WatchAd(player);
     player.Wait(0.6);
     EXPECT_FALSE(oldest);
-    EXPECT_LT(Count<Character>(), 5);
+    EXPECT_LT(Count<BaseCharacter>(), 5);
     EXPECT_TRUE(ShowsFreePlay());
 
     player.Wait(8);
-    EXPECT_EQ(Count<Character>(), 10);
+    EXPECT_EQ(Count<BaseCharacter>(), 10);
 }
 
 TEST_F(PuppetsPlay, TheSceneCanBeLeftUnderControl) {
