@@ -1,5 +1,6 @@
 #include "engine/storage/preferences.h"
 #include "sandbox/characters/character.h"
+#include "sandbox/items/vehicles/base_vehicle_logic.h"
 #include "sandbox/scene/progress/object_access.h"
 #include "sandbox/scene/rewards/level_up_panel.h"
 #include "sandbox/scene/settings/setting_window.h"
@@ -81,6 +82,16 @@ void FanOutToEachSide(LevelPlay& play) {
     play.ShootAt({-9, 3});
 }
 
+void RideOverTheHills(LevelPlay& play) {
+    play.GetOnTheBike();
+    play.RideTo(152);
+}
+
+void RideThroughTheNight(LevelPlay& play) {
+    play.GetOnTheBike();
+    play.RideTo(167);
+}
+
 /// How to win a level with all three stars.
 struct Solution {
     int Id;
@@ -90,8 +101,9 @@ struct Solution {
 void PrintTo(const Solution& solution, std::ostream* stream) { *stream << solution.Id; }
 
 const Solution Solutions[] = {
-    {101, WalkThroughTheMeadow}, {102, CrossTheGulch},    {103, WorkTheNightShift}, {301, PickThemOff},
-    {302, ToppleTheWeights},     {303, BankOffThePlates}, {304, PierceBothRows},    {305, FanOutToEachSide},
+    {101, WalkThroughTheMeadow}, {102, CrossTheGulch},    {103, WorkTheNightShift}, {201, RideOverTheHills},
+    {202, RideThroughTheNight},  {301, PickThemOff},      {302, ToppleTheWeights},  {303, BankOffThePlates},
+    {304, PierceBothRows},       {305, FanOutToEachSide},
 };
 
 class EveryLevel : public LevelPlay, public ::testing::WithParamInterface<Solution> {};
@@ -224,6 +236,26 @@ TEST_F(Campaign, AReviveIsOfferedOnlyUntilItsCountdownOrItsVideoIsBrokenOff) {
     }
 }
 
+TEST_F(Campaign, ABikeBlownUpOnBarrelsLosesAndARevivesBringsAnotherWithItsRider) {
+    OpenLevel(201);
+    GetOnTheBike();
+    RideTo(42);
+    Hold("Brake", 0.75);  // too slow to clear the barrels behind the ramp
+    RideTo(80);
+    AwaitLoss();
+    EXPECT_FALSE(Bike());
+    ASSERT_TRUE(player.IsShown("Offer"));
+
+    ReviveByVideo();
+    ASSERT_TRUE(Hero());
+    ASSERT_TRUE(Bike());
+    EXPECT_NEAR(BikePlace().X, PlaceOf("Ramp1").X + 10.5F, 3) << "where the old one broke";
+    EXPECT_EQ(Objects().FindAll<BaseVehicleLogic>().size(), 1) << "the wreck and its wheels have gone";
+    RideTo(152);
+    ASSERT_TRUE(AwaitWin());
+    EXPECT_GT(BikePlace().X, PlaceOf("Finish").X) << "the new bike has crossed the finish";
+}
+
 TEST_F(Campaign, NothingInAMissionCanBeDragged) {
     OpenLevel(102);
     for (const std::string part : {"Hero/Ragdoll/Head", "Pistol", "Barrel", "Zombie1/Ragdoll/Head"}) {
@@ -243,8 +275,11 @@ TEST_F(Campaign, TheLanguageChangesAtOnceAndIsRemembered) {
 
     player.Restart();
     OpenSandbox();
-    OpenChapterOf(201);
-    EXPECT_EQ(player.Read("BikeCards/Content/card"), "Скоро");
+    OpenChapterOf(202);
+    EXPECT_EQ(player.Read("Card202"), "2. Ночная гонка");
+    player.Tap("Campaign/Back");
+    player.Tap("SandboxMode");
+    EXPECT_EQ(player.Read("Maps/Cards/Content/free-card"), "Скоро");
 
     Preferences().SetString("application_language", "7");
     OpenSandbox();

@@ -4,6 +4,7 @@
 #include "engine/ui/button.h"
 #include "sandbox/characters/character.h"
 #include "sandbox/characters/control/playable_character_mark.h"
+#include "sandbox/items/vehicles/base_vehicle_logic.h"
 #include "sandbox/scene/buttons/base_button.h"
 #include "sandbox/scene/collectables/collectable_element_ui.h"
 #include "sandbox/scene/levels/location_loader.h"
@@ -133,6 +134,37 @@ void LevelPlay::ClimbTo(float y) {
     if (IsOver()) return;
     const float side = Sign(y - Feet().Y);
     Steer({0, side}, [=] { return (Feet().Y - y) * side >= 0; });
+}
+
+Ref<BaseVehicleLogic> LevelPlay::Bike() {
+    for (const Ref<BaseVehicleLogic>& vehicle : Objects().FindAll<BaseVehicleLogic>()) {
+        if (!vehicle->HasDestructed()) return vehicle;
+    }
+    return nullptr;
+}
+
+Vec2 LevelPlay::BikePlace() { return Bike()->Object().Position() - Vec2{0, GroundY}; }
+
+void LevelPlay::GetOnTheBike() {
+    TapHero();
+    WalkTo(BikePlace().X - 1.2F);
+    player.Wait(0.4);
+    player.Tap("Drive");
+    player.Wait(2.5);
+}
+
+void LevelPlay::RideTo(float x, std::string_view pedal) {
+    if (IsOver()) return;
+    player.Down(player.Reach(pedal));
+    const bool hasArrived = player.WaitUntil([&] { return IsOver() || !Bike() || BikePlace().X >= x; }, LongestStretch);
+    player.Up();
+    if (!hasArrived) throw std::runtime_error(fmt::format("stuck at {}, {}", BikePlace().X, BikePlace().Y));
+}
+
+void LevelPlay::Hold(std::string_view pedal, double seconds) {
+    player.Down(player.Reach(pedal));
+    player.Wait(seconds);
+    player.Up();
 }
 
 void LevelPlay::AimAt(Vec2 place) {

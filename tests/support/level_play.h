@@ -3,6 +3,7 @@
 #include "support/sandbox_play.h"
 
 namespace tarvelo::sandbox {
+class BaseVehicleLogic;
 class Character;
 }  // namespace tarvelo::sandbox
 
@@ -55,6 +56,21 @@ public:
 
     /// Fires at whoever is nearest until all before that place are dead, and goes nearer while they are far off.
     void ShootAllBefore(float x);
+
+    // On a bike course.
+
+    /// The bike that is still whole, if any.
+    static engine::Ref<sandbox::BaseVehicleLogic> Bike();
+    static engine::Vec2 BikePlace();
+
+    /// Takes the rider, walks him to the bike and gets him on.
+    void GetOnTheBike();
+
+    /// Holds that pedal until the bike is past the place, or the level ends. Throws if neither comes about.
+    void RideTo(float x, std::string_view pedal = "Gas");
+
+    /// Holds that pedal for that long.
+    void Hold(std::string_view pedal, double seconds);
 
     // In a puzzle, where places are from the middle of the floor.
 

@@ -90,8 +90,8 @@ void RegisterSceneComponents(ComponentRegistry& registry) {
     registry.Add<FlyIconsFabric, FlyIconUI, LevelUpPanel, RewardUI, UserProfileUI>();
     registry.Add<Bootstrap, CheckLevelAccess, Level, LevelsAnalyticsService, LevelSetUp, LocationLoader>();
     registry.Add<LevelUI, LoseWindow, SceneLoader, SceneTransition, UIVisual, WinWindow>();
-    registry.Add<CheckPoint, LoseOnDestroyTransport, LoseOnDie, OnAllKilled, ReviveSystem, WaterInteraction,
-                 WinOnLayerInter>();
+    registry.Add<CheckPoint, LoseOnDestroyTransport, LoseOnDie, OnAllKilled, ReviveSystem, SetReviveVehicle,
+                 WaterInteraction, WinOnLayerInter>();
     registry
         .Add<BaseCollectable, CollectableElementUI, CollectablesPanelUI, InitializeCollectables, TarveloColletables>();
     registry.Add<CampaignPanelController, LoadLocationOnClick, LocationCardSpawner, LocationCardUI, ModelPanelWindow>();

@@ -48,6 +48,7 @@ void LevelWiring::WireRules(const GameObject& location) const {
     ConstructEach<WinOnLayerInter>(location, signalBus);
     ConstructEach<LoseOnDie>(location, signalBus);
     ConstructEach<LoseOnDestroyTransport>(location, signalBus);
+    ConstructEach<SetReviveVehicle>(location, signalBus);
     ConstructEach<Cheats>(location, signalBus);
 }
 

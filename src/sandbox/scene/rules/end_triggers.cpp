@@ -3,6 +3,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/content/fields.h"
 #include "sandbox/core/signal_bus.h"
+#include "sandbox/items/vehicles/base_vehicle_logic.h"
 
 namespace tarvelo::sandbox {
 
@@ -21,6 +22,17 @@ void WinOnLayerInter::OnTriggerEnter(Collider& other) {
     _signalBus->OnWin();
     _auSource->Play();
     _onReached();
+}
+
+void SetReviveVehicle::Describe(Fields& fields) {
+    fields.Required("lastVehicle", _lastVehicle);
+    fields.Required("baseVehicleLogic", _baseVehicleLogic);
+}
+
+void SetReviveVehicle::Construct(SignalBus& signalBus) { _signalBus = signalBus; }
+
+void SetReviveVehicle::OnStart() {
+    if (_signalBus) _signalBus->SetReviveVehicleSignal({_baseVehicleLogic, _lastVehicle});
 }
 
 void LoseOnDie::Construct(SignalBus& signalBus) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/content/actions.h"
+#include "engine/content/template.h"
 #include "sandbox/scene/rules/player_trigger.h"
 
 namespace tarvelo::engine {
@@ -9,6 +10,7 @@ class AudioSource;
 
 namespace tarvelo::sandbox {
 
+class BaseVehicleLogic;
 class SignalBus;
 
 /// The finish: whoever reaches it has won.
@@ -23,6 +25,21 @@ private:
     PlayerTrigger _trigger;
     engine::Ref<engine::AudioSource> _auSource;
     engine::Actions _onReached;
+
+    engine::Ref<SignalBus> _signalBus;
+};
+
+/// Names the level's vehicle, and what a revive brings in its place.
+class SetReviveVehicle : public engine::Component {
+public:
+    void Describe(engine::Fields& fields) override;
+    void Construct(SignalBus& signalBus);
+
+private:
+    void OnStart() override;
+
+    engine::Ref<BaseVehicleLogic> _lastVehicle;
+    engine::Template<BaseVehicleLogic> _baseVehicleLogic;
 
     engine::Ref<SignalBus> _signalBus;
 };

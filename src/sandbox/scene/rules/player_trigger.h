@@ -5,8 +5,8 @@
 
 namespace tarvelo::sandbox {
 
-/// A trigger that goes off once, at the first touch of the player's sensor or of a vehicle, if that is on one of its
-/// `layers`. The sensor's layer alone would not do: the marks over idle characters share it.
+/// A trigger that goes off once, at the first touch of the player's sensor or of a whole vehicle, if that is on one of
+/// its `layers`. The sensor's layer alone would not do: the marks over idle characters share it.
 class PlayerTrigger {
 public:
     void Describe(engine::Fields& fields);

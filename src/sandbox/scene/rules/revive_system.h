@@ -2,12 +2,14 @@
 
 #include <optional>
 
+#include "engine/content/template.h"
 #include "engine/core/component.h"
 #include "sandbox/core/signal_bus.h"
 
 namespace tarvelo::sandbox {
 
 class BaseCharacter;
+class BaseVehicleLogic;
 class GameComponets;
 
 /// Remembers the furthest checkpoint and the level's vehicle, and brings the player back after a loss.
@@ -27,10 +29,15 @@ public:
 
 private:
     void UpdateCheckPoint(const CheckPointSignal& signal);
+    void UpdateReviveVehicle(const ReviveVehicleSignal& signal);
     void Respawn();
     void RespawnPlayer(engine::Vec2 position);
+    void RespawnVehicle(engine::Vec2 position);
 
     engine::Template<BaseCharacter> _prefab;
+
+    engine::Ref<BaseVehicleLogic> _lastVehicle;
+    engine::Template<BaseVehicleLogic> _vehiclePrefab;
 
     engine::Ref<GameComponets> _gameComponets;
     std::optional<CheckPointSignal> _lastCheckPoint;
