@@ -17,10 +17,10 @@ std::string IdOf(LanguageType language) { return std::to_string(static_cast<int>
 }  // namespace
 
 LanguageType LanguageSettings::ApplyStored() {
-    const bool isRussian = Preferences().HasKey(ApplicationLanguage)
-                               ? Preferences().GetString(ApplicationLanguage) == IdOf(LanguageType::Russian)
+    const bool isRussian = Preferences().HasKey(APPLICATION_LANGUAGE)
+                               ? Preferences().GetString(APPLICATION_LANGUAGE) == IdOf(LanguageType::Russian)
                                : App().SystemLanguage() == "ru";
-    const LanguageType language = isRussian ? LanguageType::Russian : LanguageType::English;
+    const LanguageType language = isRussian ? LanguageType::Russian : DEFAULT_LANGUAGE;
     SetLanguage(language);
     return language;
 }
@@ -34,8 +34,8 @@ void LanguageSettings::Initialize() {
 
 void LanguageSettings::SetLanguage(LanguageType language) {
     Texts().SetLanguage(std::string(EnumName(language)));
-    if (Preferences().GetString(ApplicationLanguage) != IdOf(language)) {
-        Preferences().SetString(ApplicationLanguage, IdOf(language));
+    if (Preferences().GetString(APPLICATION_LANGUAGE) != IdOf(language)) {
+        Preferences().SetString(APPLICATION_LANGUAGE, IdOf(language));
     }
 }
 

@@ -13,7 +13,9 @@ enum class LanguageType { English, Russian };
 /// Lets the player pick the language from a drop-down, whose options follow `LanguageType`, and keeps the choice.
 class LanguageSettings : public engine::Component {
 public:
-    static constexpr std::string_view ApplicationLanguage = "application_language";
+    static constexpr std::string_view APPLICATION_LANGUAGE = "application_language";
+    static constexpr LanguageType DEFAULT_LANGUAGE =
+        LanguageType::English;  // also for a stored id that is none of ours
 
     /// Sets the stored language, or on the first run that of the device.
     static LanguageType ApplyStored();
