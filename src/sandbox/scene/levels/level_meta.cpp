@@ -55,7 +55,7 @@ int LevelMeta::GetTotalReward(ParamType type) const {
     for (const CollectableRewards& collectable : _collectableDatas) {
         if (!WasCollected(collectable.ID)) sum += SumOf(type, collectable.Rewards);
     }
-    return _increaseReward ? sum * IncreaseRewardK : sum;
+    return _increaseReward ? sum * INCREASE_REWARD_K : sum;
 }
 
 void LevelMeta::ApplyReward() {

@@ -19,7 +19,7 @@ struct CollectableRewards {
 /// Keeps the records of the levels, and pays for the present one. A level and each of its collectables pay only once.
 class LevelMeta : public engine::Tracked {
 public:
-    static constexpr int IncreaseRewardK = 2;
+    static constexpr int INCREASE_REWARD_K = 2;
 
     void Construct(DataLoader& dataLoader, LocationLoader& locationLoader, GameParamFactory& gameParamFactory,
                    PlayerLevelSystem& playerLevelSystem);

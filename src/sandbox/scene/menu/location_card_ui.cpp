@@ -15,7 +15,7 @@ using namespace engine;
 
 namespace {
 
-constexpr auto CoomingSoon = "coomingSoon";
+constexpr auto COOMING_SOON = "coomingSoon";
 
 }  // namespace
 
@@ -58,6 +58,6 @@ void LocationCardUI::UpdateName() const {
     _name->SetText(_setNumberToName ? fmt::format("{}. {}", _number, name) : name);
 }
 
-void LocationCardUI::UpdateCoomingSoon() const { _name->SetText(_castomLocalized->GetUpdateTranslation(CoomingSoon)); }
+void LocationCardUI::UpdateCoomingSoon() const { _name->SetText(_castomLocalized->GetUpdateTranslation(COOMING_SOON)); }
 
 }  // namespace tarvelo::sandbox

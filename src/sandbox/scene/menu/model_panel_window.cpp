@@ -23,8 +23,12 @@ void ModelPanelWindow::OnStart() {
 }
 
 void ModelPanelWindow::Bind(BaseButton& button, BaseButton& exitButton, Ref<GameObject> content) {
-    button.OnClick.Subscribe(this, [content] { content->SetActive(true); });
-    exitButton.OnClick.Subscribe(this, [content] { content->SetActive(false); });
+    button.OnClick.Subscribe(this, [content] { ShowContent(content); });
+    exitButton.OnClick.Subscribe(this, [content] { HideContent(content); });
 }
+
+void ModelPanelWindow::ShowContent(const Ref<GameObject>& content) { content->SetActive(true); }
+
+void ModelPanelWindow::HideContent(const Ref<GameObject>& content) { content->SetActive(false); }
 
 }  // namespace tarvelo::sandbox

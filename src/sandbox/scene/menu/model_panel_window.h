@@ -14,6 +14,8 @@ public:
 private:
     void OnStart() override;
     void Bind(BaseButton& button, BaseButton& exitButton, engine::Ref<engine::GameObject> content);
+    static void ShowContent(const engine::Ref<engine::GameObject>& content);
+    static void HideContent(const engine::Ref<engine::GameObject>& content);
 
     engine::Ref<BaseButton> _sandboxButton;
     engine::Ref<BaseButton> _sandboxExitButton;

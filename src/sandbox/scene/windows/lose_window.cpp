@@ -16,7 +16,7 @@ using namespace engine;
 namespace {
 
 constexpr float ScaleFactor = 1.15F;
-constexpr int ScaleCount = 6;  // half beats in a countdown
+constexpr int SCALE_COUNT = 6;  // half beats in a countdown
 
 }  // namespace
 
@@ -73,8 +73,8 @@ void LoseWindow::StartReviveAnimation() {
             .Then(
                 Tweens().Property(_reviveImage, &Image::Fill, &Image::SetFill, 0, _reviveDuration).Eased(Ease::Linear))
             .With(Tweens()
-                      .Scale(_scaledObject, ScaleFactor, _reviveDuration / ScaleCount)
-                      .Loop(LoopType::BackAndForth, ScaleCount))
+                      .Scale(_scaledObject, ScaleFactor, _reviveDuration / SCALE_COUNT)
+                      .Loop(LoopType::BackAndForth, SCALE_COUNT))
             .OnComplete([this] { CancelRevive(); });
 }
 

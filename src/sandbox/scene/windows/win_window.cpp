@@ -76,11 +76,16 @@ Routine WinWindow::ShowResult() {
 
     Tweens().Scale(_continueButtons, 1, ShowDuration).Eased(Ease::OutBack);
     Tweens().Scale(_backButton->Object(), 1, ShowDuration).Eased(Ease::OutBack);
+    co_await FillReward();
+    SetButtonsInteractable(true);
+}
+
+/// Counts the experience and the soft currency up, and runs the bar ahead with the experience.
+Routine WinWindow::FillReward() {
     const int experience = _levelMeta->GetTotalReward(ParamType::Experience);
     CountUp(_locationBonusText, experience);
     CountUp(_collectableBonusText, _levelMeta->GetTotalReward(ParamType::SoftValue));
     if (experience > 0) co_await FillExperience(static_cast<float>(experience));
-    SetButtonsInteractable(true);
 }
 
 Routine WinWindow::FillCollectables() {

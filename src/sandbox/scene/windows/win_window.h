@@ -32,6 +32,7 @@ public:
 private:
     engine::Routine ShowResult();
     engine::Routine FillCollectables();
+    engine::Routine FillReward();
     engine::Routine FillExperience(float amount);
     void CountUp(engine::Ref<engine::Label> label, int total);
     void ShowFakeLevel() const;
