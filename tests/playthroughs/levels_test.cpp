@@ -256,14 +256,20 @@ TEST_F(Campaign, ABikeBlownUpOnBarrelsLosesAndARevivesBringsAnotherWithItsRider)
     EXPECT_GT(BikePlace().X, PlaceOf("Finish").X) << "the new bike has crossed the finish";
 }
 
-TEST_F(Campaign, NothingInAMissionCanBeDragged) {
-    OpenLevel(102);
-    for (const std::string part : {"Hero/Ragdoll/Head", "Pistol", "Barrel", "Zombie1/Ragdoll/Head"}) {
-        LookAt(Part(part)->Position());
-        const float height = PlaceOf(part).Y;
-        const Vec2 onScreen = player.ToScreen(Part(part)->Position());
-        player.Drag(onScreen, onScreen - Vec2{0, 200}, 0.6);
-        EXPECT_NEAR(PlaceOf(part).Y, height, 0.3F) << part;
+TEST_F(Campaign, NothingInAMissionOrACourseCanBeDragged) {
+    const std::pair<int, std::vector<std::string>> levels[] = {
+        {102, {"Hero/Ragdoll/Head", "Pistol", "Barrel", "Zombie1/Ragdoll/Head"}},
+        {201, {"Bike", "Bike/FrontWheel", "Barrel1"}},
+    };
+    for (const auto& [id, parts] : levels) {
+        OpenLevel(id);
+        for (const std::string& part : parts) {
+            LookAt(Part(part)->Position());
+            const float height = PlaceOf(part).Y;
+            const Vec2 onScreen = player.ToScreen(Part(part)->Position());
+            player.Drag(onScreen, onScreen - Vec2{0, 200}, 0.6);
+            EXPECT_NEAR(PlaceOf(part).Y, height, 0.3F) << part;
+        }
     }
 }
 
