@@ -237,23 +237,33 @@ TEST_F(Campaign, AReviveIsOfferedOnlyUntilItsCountdownOrItsVideoIsBrokenOff) {
 }
 
 TEST_F(Campaign, ABikeBlownUpOnBarrelsLosesAndARevivesBringsAnotherWithItsRider) {
-    OpenLevel(201);
-    GetOnTheBike();
-    RideTo(42);
-    Hold("Brake", 0.75);  // too slow to clear the barrels behind the ramp
-    RideTo(80);
-    AwaitLoss();
-    EXPECT_FALSE(Bike());
-    ASSERT_TRUE(player.IsShown("Offer"));
+    struct Crash {
+        int Id;
+        float BrakeAt;     // too slow, then, to clear the barrels behind the next ramp
+        std::string Near;  // where the new bike comes
+        float Offset;
+        float Finish;
+    };
+    const Crash crashes[] = {{201, 42, "Ramp1", 10.5F, 152}, {202, 82, "CheckPoint2", 0, 167}};
+    for (const Crash& crash : crashes) {
+        OpenLevel(crash.Id);
+        GetOnTheBike();
+        RideTo(crash.BrakeAt);
+        Hold("Brake", 0.75);
+        RideTo(crash.BrakeAt + 40);
+        AwaitLoss();
+        EXPECT_FALSE(Bike());
+        ASSERT_TRUE(player.IsShown("Offer"));
 
-    ReviveByVideo();
-    ASSERT_TRUE(Hero());
-    ASSERT_TRUE(Bike());
-    EXPECT_NEAR(BikePlace().X, PlaceOf("Ramp1").X + 10.5F, 3) << "where the old one broke";
-    EXPECT_EQ(Objects().FindAll<BaseVehicleLogic>().size(), 1) << "the wreck and its wheels have gone";
-    RideTo(152);
-    ASSERT_TRUE(AwaitWin());
-    EXPECT_GT(BikePlace().X, PlaceOf("Finish").X) << "the new bike has crossed the finish";
+        ReviveByVideo();
+        ASSERT_TRUE(Hero());
+        ASSERT_TRUE(Bike());
+        EXPECT_NEAR(BikePlace().X, PlaceOf(crash.Near).X + crash.Offset, 3) << crash.Id;
+        EXPECT_EQ(Objects().FindAll<BaseVehicleLogic>().size(), 1) << "the wreck and its wheels have gone";
+        RideTo(crash.Finish);
+        ASSERT_TRUE(AwaitWin());
+        EXPECT_GT(BikePlace().X, PlaceOf("Finish").X) << "the new bike has crossed the finish";
+    }
 }
 
 TEST_F(Campaign, NothingInAMissionOrACourseCanBeDragged) {
