@@ -1,0 +1,241 @@
+#include "engine/camera/virtual_camera.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/pixmap.h"
+#include "sandbox/characters/health/health_component.h"
+#include "sandbox/items/guns/bullet.h"
+#include "sandbox/items/seats/character_seat.h"
+#include "sandbox/items/vehicles/base_vehicle_logic.h"
+#include "sandbox/items/vehicles/vehicle_health_part.h"
+#include "support/weapon_play.h"
+
+namespace tarvelo {
+namespace {
+
+using namespace engine;
+using namespace sandbox;
+
+using enum CharacterBoneType;
+
+class VehiclesPlay : public WeaponPlay {
+protected:
+    /// Writes a frame when VEHICLE_SHOTS names a folder.
+    void Snap(const std::string& name) {
+        if (const char* folder = std::getenv("VEHICLE_SHOTS")) {
+            player.Screenshot().SavePng(std::string(folder) + "/" + name + ".png");
+        }
+    }
+
+    void Strip(const std::string& name, int frames, double every) {
+        for (int frame = 0; frame < frames; ++frame) {
+            Snap(name + "-" + std::to_string(frame));
+            player.Wait(every);
+        }
+    }
+
+    static BaseVehicleLogic& Logic(const GameObject& vehicle) { return *vehicle.GetComponent<BaseVehicleLogic>(); }
+    static RigidBody& Hull(const GameObject& vehicle) { return *Logic(vehicle).RigidBody2D(); }
+
+    static CharacterSeat& Seat(GameObject& vehicle, std::string_view name) {
+        return *vehicle.Find(name)->GetComponent<CharacterSeat>();
+    }
+
+    /// Walks with the keys until the vehicle's button is offered.
+    void WalkUpTo(const std::string& button, Key key) {
+        for (int step = 0; step < 40 && !player.IsShown(button); ++step) player.HoldKey(key, 0.1);
+        player.Wait(0.5);
+    }
+};
+
+TEST_F(VehiclesPlay, ACarIsEnteredDrivenBothWaysRammedIntoAManFiredAndLeft) {
+    const Ref<GameObject> car = Lay("Car", 0);
+    const Ref<Character> driver = StandMan(7);
+    TakeControl(*driver);
+    Snap("car-0-standing");
+
+    WalkUpTo("Drive", Key::A);
+    Snap("car-1-button");
+    player.Tap("Drive");
+    player.Wait(2.5);
+    Snap("car-2-seated");
+    ASSERT_EQ(Seat(*car, "Driver").CurrentCharacter(), driver);
+    EXPECT_TRUE(player.IsShown("Gas"));
+    EXPECT_FALSE(player.IsShown("MoveJoystick"));
+    EXPECT_LT((Body(*driver, BodyDown).Position() - car->Find("Driver")->Position()).Length(), 0.3F);
+    EXPECT_LT(std::abs(DeltaAngle(0, Body(*driver, BodyUp).Angle())), 20);
+
+    // Backwards by the pedal, into a man.
+    const Ref<Character> victim = StandMan(-9);
+    player.Down(player.Reach("Brake"));
+    for (int frame = 0; frame < 6; ++frame) {
+        player.Wait(0.3);
+        Snap("car-3-brake-" + std::to_string(frame));
+    }
+    EXPECT_LT(Hull(*car).Velocity().X, -3);
+    EXPECT_TRUE(player.WaitUntil([&] { return Health(*victim).Health() < 100; }, 2));
+    player.Up();
+    Snap("car-4-rammed");
+    player.Wait(2);
+
+    // Forwards by the pedal, and both ways by the keys.
+    const auto drive = [&](auto press) {
+        const float from = car->Position().X;
+        press();
+        return car->Position().X - from;
+    };
+    EXPECT_GT(drive([&] {
+                  player.Down(player.Reach("Gas"));
+                  player.Wait(1.5);
+                  player.Up();
+              }),
+              2);
+    player.Wait(2);
+    EXPECT_LT(drive([&] { player.HoldKey(Key::A, 1.5); }), -2);
+    player.Wait(2);
+    EXPECT_GT(drive([&] { player.HoldKey(Key::D, 1.5); }), 2);
+    player.Wait(2);
+    EXPECT_LT(std::abs(DeltaAngle(0, car->Angle())), 10);
+
+    // The gun on the roof.
+    const Ref<Character> target = StandMan(car->Position().X - 9);
+    PushAimStick({-1, -0.12F});
+    player.Wait(0.4);
+    Snap("car-5-fire");
+    EXPECT_TRUE(player.WaitUntil([&] { return Health(*target).Health() < 100; }, 1));
+    player.Up();
+
+    player.Tap("ExitVehicle");
+    player.Wait(1.5);
+    Snap("car-6-out");
+    EXPECT_FALSE(Seat(*car, "Driver").IsBusy());
+    EXPECT_TRUE(player.IsShown("MoveJoystick"));
+    const float x = Chest(*driver).X;
+    player.HoldKey(Key::A, 1.5);
+    Snap("car-7-walk");
+    EXPECT_LT(Chest(*driver).X - x, -1.5F);
+    player.Wait(0.5);
+    EXPECT_TRUE(Stands(*driver));
+}
+
+TEST_F(VehiclesPlay, ABikeOnItsRoofThrowsItsRiderAndIsRiddenOnceRighted) {
+    const Ref<GameObject> bike = Lay("Bike", 0);
+    const Ref<Character> rider = StandMan(-4);
+    TakeControl(*rider);
+    WalkUpTo("Drive", Key::D);
+    player.Tap("Drive");
+    player.Wait(2.5);
+    Snap("bike-0-ridden");
+    ASSERT_TRUE(Seat(*bike, "Driver").IsBusy());
+
+    // Over it goes.
+    Hull(*bike).SetAngularVelocity(900);
+    Hull(*bike).SetVelocity({0, 9});
+    Strip("bike-1-over", 5, 0.2);
+    player.Wait(1);
+    Snap("bike-2-roof");
+    EXPECT_GT(std::abs(DeltaAngle(0, bike->Angle())), 120);
+    EXPECT_FALSE(Seat(*bike, "Driver").IsBusy());
+    EXPECT_TRUE(player.IsShown("MoveJoystick"));
+    EXPECT_LT(std::abs(Chest(*rider).X - bike->Position().X), 2);
+    EXPECT_FALSE(player.IsShown("Drive"));
+    player.HoldKey(Key::A, 1.5);
+
+    // The finger rights what it carries.
+    player.Tap("ExitCharacter");
+    player.Wait(0.5);
+    Grab(*bike);
+    Carry(bike->Position() + Vec2{0, 2}, 1);
+    Snap("bike-2b-carried");
+    player.Up();
+    player.Wait(1.5);
+    TakeControl(*rider);
+    Snap("bike-3-righted");
+    EXPECT_LT(std::abs(DeltaAngle(0, bike->Angle())), 15);
+    WalkUpTo("Drive", Key::D);
+    player.Tap("Drive");
+    player.Wait(2.5);
+    EXPECT_EQ(Seat(*bike, "Driver").CurrentCharacter(), rider);
+    const float x = bike->Position().X;
+    player.HoldKey(Key::D, 1.5);
+    Strip("bike-4-ride", 4, 0.25);
+    EXPECT_GT(bike->Position().X - x, 2);
+    EXPECT_LT(std::abs(DeltaAngle(0, bike->Angle())), 30);
+}
+
+TEST_F(VehiclesPlay, AShotCarSmokesBurnsBlowsUpLosesItsWheelsAndFades) {
+    const Ref<GameObject> car = Lay("Car", 0);
+    const std::vector<Ref<GameObject>> wheels{car->Find("FrontWheel"), car->Find("RearWheel")};
+    const auto shoot = [&](int hits) {
+        for (int hit = 0; hit < hits; ++hit) {
+            Hurt(*car, 10, DamageType::Range);
+            player.Wait(0.1);
+        }
+    };
+
+    shoot(3);
+    EXPECT_FALSE(Shows(*car, "Steam"));
+    shoot(1);
+    EXPECT_TRUE(Shows(*car, "Steam"));
+    shoot(2);
+    EXPECT_FALSE(Shows(*car, "Fire"));
+    shoot(1);
+    Snap("wreck-0-burning");
+    EXPECT_TRUE(Shows(*car, "Fire"));
+    EXPECT_TRUE(Shows(*car, "Smoke"));
+
+    const double ignition = Time().Now();
+    ASSERT_TRUE(player.WaitUntil([&] { return Logic(*car).HasDestructed(); }, 5));
+    EXPECT_NEAR(Time().Now() - ignition, 3, 0.15);
+    player.Wait(0.2);
+    Snap("wreck-1-blast");
+    for (const Ref<GameObject>& wheel : wheels) EXPECT_NE(wheel->Parent().Get(), car.Get());
+    player.Wait(2);
+    EXPECT_FALSE(Shows(*car, "Fire"));
+    Snap("wreck-2-parts");
+    EXPECT_TRUE(player.WaitUntil([&] { return !car && !wheels[0] && !wheels[1]; }, 10));
+}
+
+TEST_F(VehiclesPlay, TheTanksBarrelFollowsTheAimStickAndItsShotShakesAndReloads) {
+    const Ref<GameObject> tank = Lay("Tank", 0);
+    const Ref<Character> driver = StandMan(-6);
+    TakeControl(*driver);
+    WalkUpTo("Drive", Key::D);
+    player.Tap("Drive");
+    player.Wait(2.5);
+    ASSERT_TRUE(Seat(*tank, "Driver").IsBusy());
+    Snap("tank-0-manned");
+
+    GameObject& barrel = *tank->Find("Cannon/Cradle");
+    const float level = barrel.Angle();
+    PushAimStick({0.3F, 1});
+    player.Wait(0.6);
+    player.Up();
+    const float raised = barrel.Angle();
+    EXPECT_GT(DeltaAngle(level, raised), 5);
+    Snap("tank-1-raised");
+    PushAimStick({0.3F, -1});
+    player.Wait(0.3);
+    player.Up();
+    EXPECT_LT(DeltaAngle(raised, barrel.Angle()), -2);
+    player.Wait(0.5);
+
+    const auto shells = [] { return Count<Bullet>(); };
+    const int before = shells();
+    player.Tap("Fire");
+    player.RunFrames(2);
+    EXPECT_GT(Find<VirtualCamera>()->Noise.Amplitude, 0);
+    EXPECT_EQ(shells(), before + 1);
+    Strip("tank-2-shot", 4, 0.1);
+    for (int tap = 0; tap < 4; ++tap) {
+        player.Wait(1);
+        player.Tap("Fire");
+    }
+    player.RunFrames(2);
+    EXPECT_LE(shells(), before + 1);
+    player.Wait(1.2);
+    player.Tap("Fire");
+    player.RunFrames(2);
+    EXPECT_GT(Find<VirtualCamera>()->Noise.Amplitude, 0);
+}
+
+}  // namespace
+}  // namespace tarvelo
