@@ -1,11 +1,14 @@
 #include "engine/camera/virtual_camera.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/pixmap.h"
+#include "engine/render/sprite_renderer.h"
 #include "sandbox/characters/health/health_component.h"
 #include "sandbox/items/guns/bullet.h"
 #include "sandbox/items/seats/character_seat.h"
 #include "sandbox/items/vehicles/base_vehicle_logic.h"
+#include "sandbox/items/vehicles/vehicle.h"
 #include "sandbox/items/vehicles/vehicle_health_part.h"
+#include "sandbox/scene/spawning/spawn_objects.h"
 #include "support/weapon_play.h"
 
 namespace tarvelo {
@@ -15,6 +18,8 @@ using namespace engine;
 using namespace sandbox;
 
 using enum CharacterBoneType;
+
+constexpr std::string_view CartId = "aeee5966-1324-41ec-8a1c-a1c3bd8a533f";
 
 class VehiclesPlay : public WeaponPlay {
 protected:
@@ -235,6 +240,148 @@ TEST_F(VehiclesPlay, TheTanksBarrelFollowsTheAimStickAndItsShotShakesAndReloads)
     player.Tap("Fire");
     player.RunFrames(2);
     EXPECT_GT(Find<VirtualCamera>()->Noise.Amplitude, 0);
+}
+
+TEST_F(VehiclesPlay, TheChairShocksWithAnIrregularXRayFlickerUntilTheBonesAreCharred) {
+    const Ref<GameObject> chair = Lay("Electric chair", 0);
+    const Ref<Character> man = StandMan(-4);
+    TakeControl(*man);
+    WalkUpTo("Use", Key::D);
+    player.Tap("Use");
+    player.Wait(2);
+    Snap("chair-0-seated");
+    EXPECT_LT((Body(*man, BodyDown).Position() - chair->Find("Seat")->Position()).Length(), 0.3F);
+
+    // A bone picture shows only while a shock lasts.
+    GameObject& bone = *man->Object().Find("Ragdoll/BodyUp/Bone");
+    std::vector<double> flashes;
+    bool wasShown = false;
+    player.Down(player.Reach("Switch"));
+    while (!man->IsDead() && flashes.size() < 40) {
+        player.RunFrames(1);
+        if (bone.IsActive() && !wasShown) flashes.push_back(Time().Now());
+        if (flashes.size() == 3) Snap("chair-1-xray");
+        wasShown = bone.IsActive();
+    }
+    player.Wait(0.5);
+    player.Up();
+    player.Wait(0.5);
+    Snap("chair-2-charred");
+    ASSERT_TRUE(man->IsDead());
+    ASSERT_GE(flashes.size(), 6U);
+    std::vector<double> gaps;
+    for (std::size_t i = 1; i < flashes.size(); ++i) gaps.push_back(flashes[i] - flashes[i - 1]);
+    EXPECT_GT(std::ranges::max(gaps) - std::ranges::min(gaps), 0.1);
+    const Color charred = bone.GetComponent<SpriteRenderer>()->Color();
+    EXPECT_LT(std::max({charred.R, charred.G, charred.B}), 0.05F);
+}
+
+TEST_F(VehiclesPlay, ThePressHaltsOnReleaseAndCrushesOnArrival) {
+    const Ref<GameObject> press = Lay("Press", 0);
+    const Ref<Character> man = StandMan(-5);
+    TakeControl(*man);
+    WalkUpTo("Use", Key::D);
+    player.Tap("Use");
+    player.Wait(2);
+    Snap("press-0-placed");
+
+    GameObject& plate = *press->Find("Plate");
+    const float top = plate.Position().Y;
+    player.Down(player.Reach("Switch"));
+    player.Wait(0.8);
+    player.Up();
+    const float halfway = plate.Position().Y;
+    Snap("press-1-halfway");
+    player.Wait(1);
+    EXPECT_LT(halfway, top - 0.3F);
+    EXPECT_FLOAT_EQ(plate.Position().Y, halfway);
+    EXPECT_FALSE(man->IsDead());
+
+    player.Down(player.Reach("Switch"));
+    EXPECT_TRUE(player.WaitUntil([&] { return man->IsDead(); }, 6));
+    player.Up();
+    Snap("press-2-crushed");
+    EXPECT_TRUE(player.WaitUntil([&] { return plate.Position().Y > top - 0.05F; }, 4));
+    Snap("press-3-risen");
+}
+
+TEST_F(VehiclesPlay, TheBackpacksPistonReturnsOnAnEarlyReleaseAndKillsWhenHeld) {
+    const Ref<GameObject> backpack = Lay("Piston pack", 0);
+    const Ref<Character> man = StandMan(-4);
+    TakeControl(*man);
+    WalkUpTo("Use", Key::D);
+    player.Tap("Use");
+    player.Wait(1);
+    Snap("pack-0-worn");
+    ASSERT_TRUE(backpack->Parent() && backpack->Parent().Get() == &Body(*man, BodyAbdomen));
+
+    GameObject& piston = *backpack->Find("Piston");
+    const float rest = piston.LocalPosition().Y;
+    player.Down(player.Reach("Switch"));
+    player.Wait(0.5);
+    Snap("pack-1-pushing");
+    EXPECT_LT(piston.LocalPosition().Y, rest - 0.1F);
+    player.Up();
+    player.Wait(1);
+    Snap("pack-2-returned");
+    EXPECT_NEAR(piston.LocalPosition().Y, rest, 0.01F);
+    EXPECT_TRUE(Body(*man, Head).IsActive());
+    EXPECT_FALSE(man->IsDead());
+    const float x = Chest(*man).X;
+    player.HoldKey(Key::D, 1);
+    EXPECT_GT(Chest(*man).X - x, 0.8F);
+
+    player.Down(player.Reach("Switch"));
+    EXPECT_TRUE(player.WaitUntil([&] { return man->IsDead(); }, 6));
+    player.Up();
+    Snap("pack-3-dead");
+    player.Wait(2);
+    Snap("pack-4-dropped");
+    EXPECT_FALSE(player.IsShown("Switch"));
+}
+
+TEST_F(VehiclesPlay, FourVehiclesLeaveTheLastThreeAndNoneTakesItsDriverWithIt) {
+    const auto carts = [] { return Count<Vehicle>(); };
+    for (const float x : {-9.0F, -6.0F, -3.0F, 0.0F}) Lay("Cart", x);
+    EXPECT_EQ(carts(), 3);
+
+    // The oldest goes from under its driver, who walks on.
+    const Ref<GameObject> car = Lay("Car", 6);
+    EXPECT_EQ(carts(), 2);
+    const Ref<Character> driver = StandMan(12);
+    TakeControl(*driver);
+    WalkUpTo("Drive", Key::A);
+    player.Tap("Drive");
+    player.Wait(2.5);
+    ASSERT_TRUE(Seat(*car, "Driver").IsBusy());
+    for (int cart = 0; cart < 3; ++cart) Find<SpawnObjects>()->Create(ChooseType::Vehicles, CartId);
+    player.Wait(1);
+    Snap("pool-0-evicted");
+    EXPECT_FALSE(car);
+    EXPECT_EQ(carts(), 3);
+    EXPECT_FALSE(driver->IsDead());
+    EXPECT_FALSE(player.IsShown("ExitVehicle/Visual"));
+    EXPECT_TRUE(player.IsShown("MoveJoystick"));
+    const float x = Chest(*driver).X;
+    player.HoldKey(Key::A, 1);
+    EXPECT_LT(Chest(*driver).X - x, -0.8F);
+
+    // A wreck kills its driver, and gives the HUD back.
+    player.Tap("ExitCharacter");
+    const Ref<GameObject> wreck = Lay("Car", Chest(*driver).X - 6);
+    TakeControl(*driver);
+    WalkUpTo("Drive", Key::A);
+    player.Tap("Drive");
+    player.Wait(2.5);
+    ASSERT_TRUE(Seat(*wreck, "Driver").IsBusy());
+    wreck->GetComponent<IDamagable>()->CriticalDamage(false);
+    player.Wait(1.5);
+    Snap("pool-1-wrecked");
+    EXPECT_TRUE(driver->IsDead());
+    for (const char* control : {"Gas", "ExitVehicle/Visual", "MoveJoystick", "AimJoystick"}) {
+        EXPECT_FALSE(player.IsShown(control)) << control;
+    }
+    EXPECT_TRUE(player.IsShown("Library/Categories"));
 }
 
 }  // namespace
