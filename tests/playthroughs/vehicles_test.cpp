@@ -252,8 +252,28 @@ TEST_F(VehiclesPlay, TheChairShocksWithAnIrregularXRayFlickerUntilTheBonesAreCha
     Snap("chair-0-seated");
     EXPECT_LT((Body(*man, BodyDown).Position() - chair->Find("Seat")->Position()).Length(), 0.3F);
 
-    // A bone picture shows only while a shock lasts.
+    // Getting up with the button held ends the current.
     GameObject& bone = *man->Object().Find("Ragdoll/BodyUp/Bone");
+    player.Down(player.Reach("Switch"));
+    player.Wait(0.7);
+    player.Down(player.Reach("ExitVehicle"), 1);
+    player.Up(1);
+    player.Wait(0.5);
+    const int health = Health(*man).Health();
+    EXPECT_LT(health, 100);
+    EXPECT_TRUE(player.IsShown("MoveJoystick"));
+    for (int frame = 0; frame < 90; ++frame) {
+        player.RunFrames(1);
+        EXPECT_FALSE(bone.IsActive());
+    }
+    player.Up();
+    EXPECT_EQ(Health(*man).Health(), health);
+    EXPECT_TRUE(player.IsShown("MoveJoystick"));
+    player.Tap("Use");
+    player.Wait(2);
+    ASSERT_FALSE(player.IsShown("MoveJoystick"));
+
+    // A bone picture shows only while a shock lasts.
     std::vector<double> flashes;
     bool wasShown = false;
     player.Down(player.Reach("Switch"));
@@ -297,6 +317,24 @@ TEST_F(VehiclesPlay, ThePressHaltsOnReleaseAndCrushesOnArrival) {
     EXPECT_FLOAT_EQ(plate.Position().Y, halfway);
     EXPECT_FALSE(man->IsDead());
 
+    // Getting out under a held button stops the plate, and it crushes nobody.
+    player.Down(player.Reach("Switch"));
+    player.Wait(0.4);
+    player.Down(player.Reach("ExitVehicle"), 1);
+    player.Up(1);
+    player.Wait(0.5);
+    player.Up();
+    const float stopped = plate.Position().Y;
+    EXPECT_TRUE(player.IsShown("MoveJoystick"));
+    player.HoldKey(Key::A, 1.5);
+    EXPECT_TRUE(player.WaitUntil([&] { return plate.Position().Y > top - 0.05F; }, 4));
+    EXPECT_LT(stopped, halfway);
+    EXPECT_FALSE(man->IsDead());
+    EXPECT_EQ(Health(*man).Health(), 100);
+
+    WalkUpTo("Use", Key::D);
+    player.Tap("Use");
+    player.Wait(2);
     player.Down(player.Reach("Switch"));
     EXPECT_TRUE(player.WaitUntil([&] { return man->IsDead(); }, 6));
     player.Up();
@@ -326,6 +364,21 @@ TEST_F(VehiclesPlay, TheBackpacksPistonReturnsOnAnEarlyReleaseAndKillsWhenHeld) 
     Snap("pack-2-returned");
     EXPECT_NEAR(piston.LocalPosition().Y, rest, 0.01F);
     EXPECT_TRUE(Body(*man, Head).IsActive());
+
+    // Pressed again on its way back, it goes down again with the head it holds.
+    player.Down(player.Reach("Switch"));
+    player.Wait(0.5);
+    player.Up();
+    player.Wait(0.1);
+    player.Down(player.Reach("Switch"));
+    player.Wait(0.45);
+    EXPECT_FALSE(Body(*man, Head).IsActive());
+    EXPECT_EQ(backpack->Find("Piston/Stick")->Children().size(), 1U);
+    player.Up();
+    player.Wait(1);
+    EXPECT_FALSE(man->IsDead());
+    EXPECT_TRUE(Body(*man, Head).IsActive());
+    EXPECT_EQ(backpack->Find("Piston/Stick")->Children().size(), 0U);
     EXPECT_FALSE(man->IsDead());
     const float x = Chest(*man).X;
     player.HoldKey(Key::D, 1);
