@@ -1,6 +1,5 @@
 #include "engine/camera/virtual_camera.h"
 #include "engine/physics/rigid_body.h"
-#include "engine/render/pixmap.h"
 #include "engine/render/sprite_renderer.h"
 #include "sandbox/characters/health/health_component.h"
 #include "sandbox/items/guns/bullet.h"
@@ -23,20 +22,6 @@ constexpr std::string_view CartId = "aeee5966-1324-41ec-8a1c-a1c3bd8a533f";
 
 class VehiclesPlay : public WeaponPlay {
 protected:
-    /// Writes a frame when VEHICLE_SHOTS names a folder.
-    void Snap(const std::string& name) {
-        if (const char* folder = std::getenv("VEHICLE_SHOTS")) {
-            player.Screenshot().SavePng(std::string(folder) + "/" + name + ".png");
-        }
-    }
-
-    void Strip(const std::string& name, int frames, double every) {
-        for (int frame = 0; frame < frames; ++frame) {
-            Snap(name + "-" + std::to_string(frame));
-            player.Wait(every);
-        }
-    }
-
     static BaseVehicleLogic& Logic(const GameObject& vehicle) { return *vehicle.GetComponent<BaseVehicleLogic>(); }
     static RigidBody& Hull(const GameObject& vehicle) { return *Logic(vehicle).RigidBody2D(); }
 
@@ -55,13 +40,10 @@ TEST_F(VehiclesPlay, ACarIsEnteredDrivenBothWaysRammedIntoAManFiredAndLeft) {
     const Ref<GameObject> car = Lay("Car", 0);
     const Ref<Character> driver = StandMan(7);
     TakeControl(*driver);
-    Snap("car-0-standing");
 
     WalkUpTo("Drive", Key::A);
-    Snap("car-1-button");
     player.Tap("Drive");
     player.Wait(2.5);
-    Snap("car-2-seated");
     ASSERT_EQ(Seat(*car, "Driver").CurrentCharacter(), driver);
     EXPECT_TRUE(player.IsShown("Gas"));
     EXPECT_FALSE(player.IsShown("MoveJoystick"));
@@ -71,14 +53,10 @@ TEST_F(VehiclesPlay, ACarIsEnteredDrivenBothWaysRammedIntoAManFiredAndLeft) {
     // Backwards by the pedal, into a man.
     const Ref<Character> victim = StandMan(-9);
     player.Down(player.Reach("Brake"));
-    for (int frame = 0; frame < 6; ++frame) {
-        player.Wait(0.3);
-        Snap("car-3-brake-" + std::to_string(frame));
-    }
+    player.Wait(1.8);
     EXPECT_LT(Hull(*car).Velocity().X, -3);
     EXPECT_TRUE(player.WaitUntil([&] { return Health(*victim).Health() < 100; }, 2));
     player.Up();
-    Snap("car-4-rammed");
     player.Wait(2);
 
     // Forwards by the pedal, and both ways by the keys.
@@ -104,18 +82,15 @@ TEST_F(VehiclesPlay, ACarIsEnteredDrivenBothWaysRammedIntoAManFiredAndLeft) {
     const Ref<Character> target = StandMan(car->Position().X - 9);
     PushAimStick({-1, -0.12F});
     player.Wait(0.4);
-    Snap("car-5-fire");
     EXPECT_TRUE(player.WaitUntil([&] { return Health(*target).Health() < 100; }, 1));
     player.Up();
 
     player.Tap("ExitVehicle");
     player.Wait(1.5);
-    Snap("car-6-out");
     EXPECT_FALSE(Seat(*car, "Driver").IsBusy());
     EXPECT_TRUE(player.IsShown("MoveJoystick"));
     const float x = Chest(*driver).X;
     player.HoldKey(Key::A, 1.5);
-    Snap("car-7-walk");
     EXPECT_LT(Chest(*driver).X - x, -1.5F);
     player.Wait(0.5);
     EXPECT_TRUE(Stands(*driver));
@@ -128,15 +103,13 @@ TEST_F(VehiclesPlay, ABikeOnItsRoofThrowsItsRiderAndIsRiddenOnceRighted) {
     WalkUpTo("Drive", Key::D);
     player.Tap("Drive");
     player.Wait(2.5);
-    Snap("bike-0-ridden");
     ASSERT_TRUE(Seat(*bike, "Driver").IsBusy());
 
     // Over it goes.
     Hull(*bike).SetAngularVelocity(900);
     Hull(*bike).SetVelocity({0, 9});
-    Strip("bike-1-over", 5, 0.2);
     player.Wait(1);
-    Snap("bike-2-roof");
+    player.Wait(1);
     EXPECT_GT(std::abs(DeltaAngle(0, bike->Angle())), 120);
     EXPECT_FALSE(Seat(*bike, "Driver").IsBusy());
     EXPECT_TRUE(player.IsShown("MoveJoystick"));
@@ -149,11 +122,9 @@ TEST_F(VehiclesPlay, ABikeOnItsRoofThrowsItsRiderAndIsRiddenOnceRighted) {
     player.Wait(0.5);
     Grab(*bike);
     Carry(bike->Position() + Vec2{0, 2}, 1);
-    Snap("bike-2b-carried");
     player.Up();
     player.Wait(1.5);
     TakeControl(*rider);
-    Snap("bike-3-righted");
     EXPECT_LT(std::abs(DeltaAngle(0, bike->Angle())), 15);
     WalkUpTo("Drive", Key::D);
     player.Tap("Drive");
@@ -161,7 +132,7 @@ TEST_F(VehiclesPlay, ABikeOnItsRoofThrowsItsRiderAndIsRiddenOnceRighted) {
     EXPECT_EQ(Seat(*bike, "Driver").CurrentCharacter(), rider);
     const float x = bike->Position().X;
     player.HoldKey(Key::D, 1.5);
-    Strip("bike-4-ride", 4, 0.25);
+    player.Wait(1);
     EXPECT_GT(bike->Position().X - x, 2);
     EXPECT_LT(std::abs(DeltaAngle(0, bike->Angle())), 30);
 }
@@ -183,7 +154,6 @@ TEST_F(VehiclesPlay, AShotCarSmokesBurnsBlowsUpLosesItsWheelsAndFades) {
     shoot(2);
     EXPECT_FALSE(Shows(*car, "Fire"));
     shoot(1);
-    Snap("wreck-0-burning");
     EXPECT_TRUE(Shows(*car, "Fire"));
     EXPECT_TRUE(Shows(*car, "Smoke"));
 
@@ -191,11 +161,9 @@ TEST_F(VehiclesPlay, AShotCarSmokesBurnsBlowsUpLosesItsWheelsAndFades) {
     ASSERT_TRUE(player.WaitUntil([&] { return Logic(*car).HasDestructed(); }, 5));
     EXPECT_NEAR(Time().Now() - ignition, 3, 0.15);
     player.Wait(0.2);
-    Snap("wreck-1-blast");
     for (const Ref<GameObject>& wheel : wheels) EXPECT_NE(wheel->Parent().Get(), car.Get());
     player.Wait(2);
     EXPECT_FALSE(Shows(*car, "Fire"));
-    Snap("wreck-2-parts");
     EXPECT_TRUE(player.WaitUntil([&] { return !car && !wheels[0] && !wheels[1]; }, 10));
 }
 
@@ -207,7 +175,6 @@ TEST_F(VehiclesPlay, TheTanksBarrelFollowsTheAimStickAndItsShotShakesAndReloads)
     player.Tap("Drive");
     player.Wait(2.5);
     ASSERT_TRUE(Seat(*tank, "Driver").IsBusy());
-    Snap("tank-0-manned");
 
     GameObject& barrel = *tank->Find("Cannon/Cradle");
     const float level = barrel.Angle();
@@ -216,7 +183,6 @@ TEST_F(VehiclesPlay, TheTanksBarrelFollowsTheAimStickAndItsShotShakesAndReloads)
     player.Up();
     const float raised = barrel.Angle();
     EXPECT_GT(DeltaAngle(level, raised), 5);
-    Snap("tank-1-raised");
     PushAimStick({0.3F, -1});
     player.Wait(0.3);
     player.Up();
@@ -229,7 +195,7 @@ TEST_F(VehiclesPlay, TheTanksBarrelFollowsTheAimStickAndItsShotShakesAndReloads)
     player.RunFrames(2);
     EXPECT_GT(Find<VirtualCamera>()->Noise.Amplitude, 0);
     EXPECT_EQ(shells(), before + 1);
-    Strip("tank-2-shot", 4, 0.1);
+    player.Wait(0.4);
     for (int tap = 0; tap < 4; ++tap) {
         player.Wait(1);
         player.Tap("Fire");
@@ -249,7 +215,6 @@ TEST_F(VehiclesPlay, TheChairShocksWithAnIrregularXRayFlickerUntilTheBonesAreCha
     WalkUpTo("Use", Key::D);
     player.Tap("Use");
     player.Wait(2);
-    Snap("chair-0-seated");
     EXPECT_LT((Body(*man, BodyDown).Position() - chair->Find("Seat")->Position()).Length(), 0.3F);
 
     // Getting up with the button held ends the current.
@@ -280,13 +245,11 @@ TEST_F(VehiclesPlay, TheChairShocksWithAnIrregularXRayFlickerUntilTheBonesAreCha
     while (!man->IsDead() && flashes.size() < 40) {
         player.RunFrames(1);
         if (bone.IsActive() && !wasShown) flashes.push_back(Time().Now());
-        if (flashes.size() == 3) Snap("chair-1-xray");
         wasShown = bone.IsActive();
     }
     player.Wait(0.5);
     player.Up();
     player.Wait(0.5);
-    Snap("chair-2-charred");
     ASSERT_TRUE(man->IsDead());
     ASSERT_GE(flashes.size(), 6U);
     std::vector<double> gaps;
@@ -303,7 +266,6 @@ TEST_F(VehiclesPlay, ThePressHaltsOnReleaseAndCrushesOnArrival) {
     WalkUpTo("Use", Key::D);
     player.Tap("Use");
     player.Wait(2);
-    Snap("press-0-placed");
 
     GameObject& plate = *press->Find("Plate");
     const float top = plate.Position().Y;
@@ -311,7 +273,6 @@ TEST_F(VehiclesPlay, ThePressHaltsOnReleaseAndCrushesOnArrival) {
     player.Wait(0.8);
     player.Up();
     const float halfway = plate.Position().Y;
-    Snap("press-1-halfway");
     player.Wait(1);
     EXPECT_LT(halfway, top - 0.3F);
     EXPECT_FLOAT_EQ(plate.Position().Y, halfway);
@@ -338,9 +299,7 @@ TEST_F(VehiclesPlay, ThePressHaltsOnReleaseAndCrushesOnArrival) {
     player.Down(player.Reach("Switch"));
     EXPECT_TRUE(player.WaitUntil([&] { return man->IsDead(); }, 6));
     player.Up();
-    Snap("press-2-crushed");
     EXPECT_TRUE(player.WaitUntil([&] { return plate.Position().Y > top - 0.05F; }, 4));
-    Snap("press-3-risen");
 }
 
 TEST_F(VehiclesPlay, TheBackpacksPistonReturnsOnAnEarlyReleaseAndKillsWhenHeld) {
@@ -350,18 +309,15 @@ TEST_F(VehiclesPlay, TheBackpacksPistonReturnsOnAnEarlyReleaseAndKillsWhenHeld) 
     WalkUpTo("Use", Key::D);
     player.Tap("Use");
     player.Wait(1);
-    Snap("pack-0-worn");
     ASSERT_TRUE(backpack->Parent() && backpack->Parent().Get() == &Body(*man, BodyAbdomen));
 
     GameObject& piston = *backpack->Find("Piston");
     const float rest = piston.LocalPosition().Y;
     player.Down(player.Reach("Switch"));
     player.Wait(0.5);
-    Snap("pack-1-pushing");
     EXPECT_LT(piston.LocalPosition().Y, rest - 0.1F);
     player.Up();
     player.Wait(1);
-    Snap("pack-2-returned");
     EXPECT_NEAR(piston.LocalPosition().Y, rest, 0.01F);
     EXPECT_TRUE(Body(*man, Head).IsActive());
 
@@ -387,9 +343,7 @@ TEST_F(VehiclesPlay, TheBackpacksPistonReturnsOnAnEarlyReleaseAndKillsWhenHeld) 
     player.Down(player.Reach("Switch"));
     EXPECT_TRUE(player.WaitUntil([&] { return man->IsDead(); }, 6));
     player.Up();
-    Snap("pack-3-dead");
     player.Wait(2);
-    Snap("pack-4-dropped");
     EXPECT_FALSE(player.IsShown("Switch"));
 }
 
@@ -409,7 +363,6 @@ TEST_F(VehiclesPlay, FourVehiclesLeaveTheLastThreeAndNoneTakesItsDriverWithIt) {
     ASSERT_TRUE(Seat(*car, "Driver").IsBusy());
     for (int cart = 0; cart < 3; ++cart) Find<SpawnObjects>()->Create(ChooseType::Vehicles, CartId);
     player.Wait(1);
-    Snap("pool-0-evicted");
     EXPECT_FALSE(car);
     EXPECT_EQ(carts(), 3);
     EXPECT_FALSE(driver->IsDead());
@@ -429,12 +382,46 @@ TEST_F(VehiclesPlay, FourVehiclesLeaveTheLastThreeAndNoneTakesItsDriverWithIt) {
     ASSERT_TRUE(Seat(*wreck, "Driver").IsBusy());
     wreck->GetComponent<IDamagable>()->CriticalDamage(false);
     player.Wait(1.5);
-    Snap("pool-1-wrecked");
     EXPECT_TRUE(driver->IsDead());
     for (const char* control : {"Gas", "ExitVehicle/Visual", "MoveJoystick", "AimJoystick"}) {
         EXPECT_FALSE(player.IsShown(control)) << control;
     }
     EXPECT_TRUE(player.IsShown("Library/Categories"));
+}
+
+TEST_F(VehiclesPlay, ClearingTakesNeitherASeatFromUnderItsOccupantNorTheOtherWayRound) {
+    const Ref<GameObject> car = Lay("Car", 4);
+    const Ref<GameObject> chair = Lay("Electric chair", -6);
+    const Ref<Character> man = StandMan(-1);
+    TakeControl(*man);
+    WalkUpTo("Drive", Key::D);
+    player.Tap("Drive");
+    player.Wait(2.5);
+    ASSERT_TRUE(Seat(*car, "Driver").IsBusy());
+
+    player.Tap("ExitCharacter");
+    player.Wait(0.5);
+    OpenPageOf("Car");
+    player.Tap("Clear");
+    player.Wait(0.3);
+    player.Tap("Clear this");
+    player.Wait(2);
+    EXPECT_FALSE(car);
+    EXPECT_TRUE(Stands(*man));
+
+    TakeControl(*man);
+    WalkUpTo("Use", Key::A);
+    player.Tap("Use");
+    player.Wait(2);
+    ASSERT_FALSE(player.IsShown("MoveJoystick"));
+    player.Tap("ExitCharacter");
+    player.Wait(0.5);
+    ClosePage();
+    player.Wait(0.4);
+    player.Tap("Clear all");
+    player.Wait(1);
+    EXPECT_FALSE(man);
+    EXPECT_FALSE(chair);
 }
 
 }  // namespace
