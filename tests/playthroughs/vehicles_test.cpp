@@ -164,6 +164,10 @@ TEST_F(VehiclesPlay, AShotCarSmokesBurnsBlowsUpLosesItsWheelsAndFades) {
     for (const Ref<GameObject>& wheel : wheels) EXPECT_NE(wheel->Parent().Get(), car.Get());
     player.Wait(2);
     EXPECT_FALSE(Shows(*car, "Fire"));
+
+    // A wreck offers no seat.
+    TakeControl(*StandMan(car->Position().X - 2));
+    EXPECT_FALSE(player.IsShown("Drive"));
     EXPECT_TRUE(player.WaitUntil([&] { return !car && !wheels[0] && !wheels[1]; }, 10));
 }
 
