@@ -193,20 +193,19 @@ TEST_F(VehiclesPlay, TheTanksBarrelFollowsTheAimStickAndItsShotShakesAndReloads)
     EXPECT_LT(DeltaAngle(raised, barrel.Angle()), -2);
     player.Wait(0.5);
 
-    const auto shells = [] { return Count<Bullet>(); };
-    const int before = shells();
+    const int shells = Count<Bullet>();
     player.Tap("Fire");
     player.RunFrames(2);
     EXPECT_GT(Find<VirtualCamera>()->Noise.Amplitude, 0);
-    EXPECT_EQ(shells(), before + 1);
+    EXPECT_EQ(Count<Bullet>(), shells + 1);
     player.Wait(0.4);
     for (int tap = 0; tap < 4; ++tap) {
         player.Wait(1);
         player.Tap("Fire");
+        player.RunFrames(2);
+        EXPECT_EQ(Find<VirtualCamera>()->Noise.Amplitude, 0) << "a shot came " << tap + 1.4 << " s after the last";
     }
-    player.RunFrames(2);
-    EXPECT_LE(shells(), before + 1);
-    player.Wait(1.2);
+    player.Wait(0.8);
     player.Tap("Fire");
     player.RunFrames(2);
     EXPECT_GT(Find<VirtualCamera>()->Noise.Amplitude, 0);
