@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "allocation_count.h"
+#include "bare_world.h"
 #include "driver/driver.h"
 #include "engine/content/template.h"
 #include "engine/core/clock.h"
@@ -22,35 +23,9 @@ constexpr int BoxesBesideRagdoll = 6;
 constexpr int ZonesBesideRagdoll = 8;
 constexpr float PlotWidth = 8;
 constexpr float BoxSize = 0.6F;
-constexpr float HingeLimit = 70;
 constexpr int SettlingSteps = 500;
 
-struct Limb {
-    Vec2 Position;
-    Vec2 Size;
-    int HangsFrom;
-    bool HasSensor = false;
-};
-
-constexpr std::array<Limb, 12> Limbs{{
-    {{0, 2.2F}, {0.35F, 0.4F}, -1},
-    {{0, 1.8F}, {0.4F, 0.4F}, 0},
-    {{0, 1.45F}, {0.36F, 0.3F}, 1},
-    {{0, 1.15F}, {0.38F, 0.3F}, 2},
-    {{0.11F, 0.75F}, {0.2F, 0.5F}, 3},
-    {{0.11F, 0.25F}, {0.2F, 0.5F}, 4, true},
-    {{-0.11F, 0.75F}, {0.2F, 0.5F}, 3},
-    {{-0.11F, 0.25F}, {0.2F, 0.5F}, 6, true},
-    {{0.32F, 1.7F}, {0.2F, 0.5F}, 1},
-    {{0.32F, 1.2F}, {0.2F, 0.5F}, 8},
-    {{-0.32F, 1.7F}, {0.2F, 0.5F}, 1},
-    {{-0.32F, 1.2F}, {0.2F, 0.5F}, 10},
-}};
-
-constexpr float Lean = 30;
-
 Vec2 PlotOrigin(int plot) { return {PlotWidth * static_cast<float>(plot), 0}; }
-Vec2 LimbPosition(const Limb& limb) { return limb.Position.Rotated(Lean) + Vec2{0, 0.5F}; }
 Vec2 BoxPosition(int index) {
     return Vec2{2.5F, 0.4F} + Vec2{static_cast<float>(index / 3), static_cast<float>(index % 3)} * 0.7F;
 }
@@ -118,34 +93,9 @@ void PhysicsLayerStep(benchmark::State& state) {
 }
 BENCHMARK(PhysicsLayerStep)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
 
-b2Body* AddBareBox(b2World& world, b2BodyType type, Vec2 position, float angle, Vec2 size) {
-    b2BodyDef definition;
-    definition.type = type;
-    definition.position = {position.X, position.Y};
-    definition.angle = ToRadians(angle);
-    definition.angularDamping = 0.05F;
-    b2Body* body = world.CreateBody(&definition);
-
-    b2PolygonShape box;
-    box.SetAsBox(size.X / 2, size.Y / 2);
-    body->CreateFixture(&box, 1 / (size.X * size.Y))->SetFriction(0.4F);
-    return body;
-}
-
 void AddBarePlot(b2World& world, Vec2 origin) {
     AddBareBox(world, b2_staticBody, origin + Vec2{0, -0.5F}, 0, {PlotWidth, 1});
-    std::vector<b2Body*> bodies;
-    for (const Limb& limb : Limbs) {
-        b2Body* body =
-            bodies.emplace_back(AddBareBox(world, b2_dynamicBody, origin + LimbPosition(limb), Lean, limb.Size));
-        if (limb.HangsFrom < 0) continue;
-        b2RevoluteJointDef hinge;
-        hinge.Initialize(bodies[limb.HangsFrom], body, body->GetWorldPoint({0, limb.Size.Y / 2}));
-        hinge.enableLimit = true;
-        hinge.lowerAngle = ToRadians(-HingeLimit);
-        hinge.upperAngle = ToRadians(HingeLimit);
-        world.CreateJoint(&hinge);
-    }
+    AddBareRagdoll(world, origin);
     for (int i = 0; i < BoxesBesideRagdoll; ++i)
         AddBareBox(world, b2_dynamicBody, origin + BoxPosition(i), 0, {BoxSize, BoxSize});
 }

@@ -1,0 +1,124 @@
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+#include "bare_world.h"
+#include "busy_sandbox.h"
+#include "engine/core/clock.h"
+#include "engine/core/world.h"
+#include "engine/render/draw_list.h"
+#include "sandbox/characters/health/damagable.h"
+#include "sandbox/items/explosives/explosives.h"
+
+namespace tarvelo::bench {
+namespace {
+
+using namespace engine;
+
+constexpr int FramesInASecond = 60;
+constexpr int StepsInASecond = 50;
+constexpr int MeasuredSeconds = 5;
+
+float Median(std::vector<float> values) {
+    std::ranges::nth_element(values, values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2));
+    return values.at(values.size() / 2);
+}
+
+/// One second of the busy sandbox, everything but the calls to GL. Keep it within three times `BarePhysics`.
+void SandboxFrame(benchmark::State& state) {
+    driver::Driver player;
+    BusySandbox sandbox(player);
+
+    double bodies = 0;
+    double joints = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        sandbox.RunSecond();
+        state.PauseTiming();
+        bodies += BusySandbox::AwakeBodies();
+        joints += BusySandbox::Joints();
+        state.ResumeTiming();
+    }
+    state.counters["awake_bodies"] = {bodies, benchmark::Counter::kAvgIterations};
+    state.counters["joints"] = {joints, benchmark::Counter::kAvgIterations};
+    state.counters["draw_calls"] = static_cast<double>(player.Engine().Draw().Batches.size());
+    state.counters["objects"] = static_cast<double>(Objects().All().size());
+    state.counters["resident_mb"] = ResidentMegabytes();
+}
+BENCHMARK(SandboxFrame)->Iterations(MeasuredSeconds)->Unit(benchmark::kMillisecond);
+
+/// As many awake bodies and joints as the busy sandbox has, as ragdolls and loose boxes on a floor.
+void BarePhysics(benchmark::State& state) {
+    // Counted over the same seconds as in `SandboxFrame`.
+    double bodySum = 0;
+    double jointSum = 0;
+    {
+        driver::Driver player;
+        BusySandbox sandbox(player);
+        for (int second = 0; second < MeasuredSeconds; ++second) {
+            sandbox.RunSecond();
+            bodySum += BusySandbox::AwakeBodies();
+            jointSum += BusySandbox::Joints();
+        }
+    }
+    const int bodies = static_cast<int>(std::lround(bodySum / MeasuredSeconds));
+    const int joints = static_cast<int>(std::lround(jointSum / MeasuredSeconds));
+
+    b2World world({0, -9.81F});
+    world.SetAllowSleeping(false);
+    constexpr int RagdollJoints = static_cast<int>(Limbs.size()) - 1;
+    const int ragdolls = std::min(joints / RagdollJoints, bodies / static_cast<int>(Limbs.size()));
+    const float width = 2 * static_cast<float>(bodies);
+    AddBareBox(world, b2_staticBody, {0, -0.5F}, 0, {width, 1});
+    for (int i = 0; i < ragdolls; ++i) AddBareRagdoll(world, {2 * static_cast<float>(i) - width / 2, 0});
+    for (int i = ragdolls * static_cast<int>(Limbs.size()); i < bodies; ++i)
+        AddBareBox(world, b2_dynamicBody, {static_cast<float>(i) - width / 4, 0.4F}, 0, {0.6F, 0.6F});
+    // The joints that are not a ragdoll's hold pairs of boxes together.
+    std::vector<b2Body*> loose;
+    for (b2Body* body = world.GetBodyList(); body; body = body->GetNext()) {
+        if (body->GetType() == b2_dynamicBody && body->GetJointList() == nullptr) loose.push_back(body);
+    }
+    for (std::size_t i = 1; i < loose.size() && world.GetJointCount() < joints; i += 2) {
+        b2RevoluteJointDef hinge;
+        hinge.Initialize(loose[i - 1], loose[i], loose[i]->GetPosition());
+        world.CreateJoint(&hinge);
+    }
+    for (int i = 0; i < StepsInASecond; ++i) world.Step(Clock::FixedDelta, 8, 3);
+
+    for ([[maybe_unused]] auto iteration : state) {
+        for (int i = 0; i < StepsInASecond; ++i) world.Step(Clock::FixedDelta, 8, 3);
+    }
+    state.counters["bodies"] = world.GetBodyCount() - 1;
+    state.counters["joints"] = world.GetJointCount();
+}
+BENCHMARK(BarePhysics)->Unit(benchmark::kMillisecond);
+
+/// The busy sandbox while ten barrels go off one after another. Its worst frame should stay within ten times the
+/// median, or under 8 ms.
+void ChainOfBarrels(benchmark::State& state) {
+    driver::Driver player;
+    BusySandbox sandbox(player);
+    std::vector<Ref<GameObject>> barrels;
+    for (int i = 0; i < 10; ++i)
+        barrels.push_back(BusySandbox::Place("items/explosives/barrel",
+                                             {1.2F * static_cast<float>(i) - 6, BusySandbox::GroundY + 0.6F}));
+    for (int frame = 0; frame < FramesInASecond; ++frame) sandbox.RunFrame();
+
+    std::vector<float> costs;
+    for ([[maybe_unused]] auto iteration : state) {
+        GameObject& first = *barrels.front();
+        first.GetComponent<sandbox::DangerBarrel>()->ApplyDamage(1, first, true, sandbox::DamageType::Range, {});
+        for (int second = 0; second < 4; ++second) std::ranges::copy(sandbox.RunSecond(), std::back_inserter(costs));
+    }
+    const float worst = std::ranges::max(costs);
+    state.counters["worst_frame_ms"] = worst;
+    state.counters["median_frame_ms"] = Median(costs);
+    state.counters["barrels_left"] = static_cast<double>(
+        std::ranges::count_if(barrels, [](const Ref<GameObject>& barrel) { return barrel && barrel->IsActive(); }));
+    state.counters["resident_mb"] = ResidentMegabytes();
+}
+BENCHMARK(ChainOfBarrels)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tarvelo::bench
