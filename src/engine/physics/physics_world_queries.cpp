@@ -25,18 +25,21 @@ Shape BoxOf(Vec2 size) {
 }
 
 /// `search` is given each tree that the filter allows, and a visitor for what it finds there.
+/// Colliders are looked for only under the filter's layers.
 template <class Search, class Visit>
 void ForEachCandidate(Simulation& simulation, QueryFilter filter, Search search, Visit visit) {
     simulation.Sync();
     const auto visitIfOnLayer = [&](SimCollider& collider) {
         if (filter.Layers.Contains(collider.Source().Object().Layer())) visit(collider);
     };
-    search(simulation.Solids, visitIfOnLayer);
-    if (filter.Triggers == Triggers::Include) search(simulation.Triggers, visitIfOnLayer);
+    search(simulation.Solids, filter.Layers, visitIfOnLayer);
+    if (filter.Triggers == Triggers::Include) search(simulation.Triggers, filter.Layers, visitIfOnLayer);
 }
 
 auto Within(const Rect& area) {
-    return [area](const ColliderTree& tree, auto visit) { tree.ForEachIn(area, visit); };
+    return [area](const LayeredColliderTree& trees, LayerMask layers, auto visit) {
+        trees.ForEachIn(area, layers, visit);
+    };
 }
 
 template <class Take>
@@ -44,7 +47,9 @@ void CastRay(Simulation& simulation, Vec2 from, Vec2 travel, QueryFilter filter,
     const Vec2 to = from + travel;
     if ((to - from).Normalized() == Vec2{}) return;
 
-    const auto along = [&](const ColliderTree& tree, auto visit) { tree.ForEachAlong(from, to, visit); };
+    const auto along = [&](const LayeredColliderTree& trees, LayerMask layers, auto visit) {
+        trees.ForEachAlong(from, to, layers, visit);
+    };
     ForEachCandidate(simulation, filter, along, [&](SimCollider& collider) {
         const PlacedShape shape = collider.Placed();
         if (shape.Contains(from)) {

@@ -168,8 +168,10 @@ TEST_F(TriggerTest, AFastTriggerMeetsThinWallsInOrder) {
 }
 
 TEST_F(QueryTest, CastsAndOverlapsComeNearestFirst) {
-    Place("C", {9, 0}, "BoxCollider: {}")->SetLayer(9);
-    Place("B", {5, 0}, "CircleCollider: {trigger: true}")->SetLocalZ(-1);
+    const auto c = Place("C", {9, 0}, "BoxCollider: {}");
+    c->SetLayer(9);
+    const auto b = Place("B", {5, 0}, "CircleCollider: {trigger: true}");
+    b->SetLocalZ(-1);
     Place("A", {}, "CapsuleCollider: {size: [3, 1]}");
     Place("D", {5, 0.9F}, "BoxCollider: {}");
 
@@ -188,6 +190,14 @@ TEST_F(QueryTest, CastsAndOverlapsComeNearestFirst) {
     EXPECT_TRUE(IsNear(hit.Normal, {-1, 0}));
     EXPECT_NEAR(hit.Distance, 8.5F, 0.005F);
     EXPECT_TRUE(IsNear(hit.Collider->ClosestPoint({12, 3}), {9.5F, 0.5F}));
+
+    // A query for some layers sees what has just come onto them, and nothing that has left them.
+    c->SetLayer(4);
+    b->SetLayer(9);
+    EXPECT_EQ(NamesOf(Physics().RaycastAll({-1, 0}, {1, 0}, 20, LayerMask::Of({9}))), "B");
+    EXPECT_EQ(NamesOf(Physics().OverlapCircle({7.5F, 0}, 2.2F, LayerMask::Of({4, 9}))), "CB");
+    c->SetLayer(9);
+    b->SetLayer(0);
 
     const auto boxHits = Physics().BoxCastAll({5, 5}, {1, 1}, 0, {0, -1}, 10);
     ASSERT_EQ(NamesOf(boxHits), "DB");

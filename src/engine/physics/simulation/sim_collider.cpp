@@ -170,8 +170,11 @@ void SimCollider::UpdateBounds() {
     const Vec2 sweep = Sweep();
     _sweptBounds = bounds.Including(bounds.Min - sweep).Including(bounds.Max - sweep);
 
+    // It is filed under its object's layer, which may have changed since.
+    ColliderTree& tree = (_isTrigger ? _simulation.Triggers : _simulation.Solids).Of(_source.Object().Layer());
+    if (IsInWorld() && _tree != &tree) std::exchange(_tree, nullptr)->Remove(_treeEntry);
     if (!IsInWorld()) {
-        _tree = _isTrigger ? &_simulation.Triggers : &_simulation.Solids;
+        _tree = &tree;
         _treeEntry = _tree->Add(*this, _sweptBounds);
     } else if (!_tree->Move(_treeEntry, _sweptBounds, sweep)) {
         return;
@@ -191,7 +194,8 @@ void SimCollider::LeaveWorld() {
 }
 
 void SimCollider::WakeNeighbours() const {
-    _simulation.Solids.ForEachIn(_sweptBounds, [](SimCollider& other) { other.FixtureHolder().SetAwake(true); });
+    _simulation.Solids.ForEachIn(_sweptBounds, LayerMask::All(),
+                                 [](SimCollider& other) { other.FixtureHolder().SetAwake(true); });
 }
 
 b2Body& SimCollider::FixtureHolder() const { return _body != nullptr ? _body->Handle() : _simulation.Scenery; }

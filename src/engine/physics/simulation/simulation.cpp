@@ -111,8 +111,8 @@ void Simulation::FindTriggerPairs(SimCollider& collider) {
     const auto watch = [&](SimCollider& other) {
         if (&other != &collider) _triggerPass.Watch(collider, other);
     };
-    Triggers.ForEachIn(collider.LooseBounds(), watch);
-    if (collider.IsTrigger()) Solids.ForEachIn(collider.LooseBounds(), watch);
+    Triggers.ForEachIn(collider.LooseBounds(), LayerMask::All(), watch);
+    if (collider.IsTrigger()) Solids.ForEachIn(collider.LooseBounds(), LayerMask::All(), watch);
 }
 
 void Simulation::BreakJoints() {

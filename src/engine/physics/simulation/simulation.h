@@ -24,10 +24,10 @@ public:
     Simulation();
 
     b2World Solver;
-    b2Body& Scenery;      // holds the colliders that have no body
-    b2Body& WorldAnchor;  // holds the joints that have no connected body
-    ColliderTree Solids;
-    ColliderTree Triggers;
+    b2Body& Scenery;             // holds the colliders that have no body
+    b2Body& WorldAnchor;         // holds the joints that have no connected body
+    LayeredColliderTree Solids;  // by the layer of each collider's object
+    LayeredColliderTree Triggers;
     TouchReports Reports;
 
     Roster<SimBody> Bodies;
