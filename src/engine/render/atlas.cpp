@@ -18,10 +18,19 @@ constexpr int CellSize(int pictureSize) { return RoundUp(pictureSize) + 2 * Atla
 /// `area` may reach beyond the picture, whose edge is then repeated.
 Pixmap Crop(const Pixmap& picture, PixelRect area) {
     Pixmap block(area.Width, area.Height);
+    // The columns that lie within the picture are copied whole; those beyond either side repeat its edge.
+    const int inside = std::clamp(-area.X, 0, area.Width);
+    const int after = std::clamp(picture.Width - area.X, inside, area.Width);
     for (int y = 0; y < area.Height; ++y) {
         const int row = std::clamp(area.Y + y, 0, picture.Height - 1);
-        for (int x = 0; x < area.Width; ++x)
-            block.At(x, y) = picture.At(std::clamp(area.X + x, 0, picture.Width - 1), row);
+        Rgba* out = &block.At(0, y);
+        std::fill(out, out + inside, picture.At(0, row));
+        if (after > inside) {
+            const auto from =
+                picture.Pixels.begin() + static_cast<std::ptrdiff_t>(row) * picture.Width + area.X + inside;
+            std::copy_n(from, after - inside, out + inside);
+        }
+        std::fill(out + after, out + area.Width, picture.At(picture.Width - 1, row));
     }
     return block;
 }

@@ -67,5 +67,34 @@ TEST(Atlas, SpaceComesBack) {
     }
 }
 
+TEST(Atlas, AnUploadHoldsItsPartOfThePictureAndRepeatsTheEdgesIntoTheMargin) {
+    Atlas atlas;
+    Pixmap picture(20, 12);
+    for (int y = 0; y < picture.Height; ++y) {
+        for (int x = 0; x < picture.Width; ++x)
+            picture.At(x, y) = {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 0, 255};
+    }
+    const AtlasRegion region = atlas.Allocate(picture.Width, picture.Height);
+
+    // The whole picture with its margin, a block inside it, and one that reaches only its right edge.
+    for (const PixelRect changed : {PixelRect{0, 0, 20, 12}, PixelRect{9, 3, 2, 2}, PixelRect{17, 9, 3, 3}}) {
+        atlas.Write(region, picture, changed);
+        const std::vector<AtlasUpload> uploads = atlas.TakeUploads();
+        ASSERT_EQ(uploads.size(), 1U);
+        const Pixmap block = uploads[0].Paint();
+        const int left = uploads[0].X - region.Area.X;
+        const int top = uploads[0].Y - region.Area.Y;
+        EXPECT_LE(left, changed.X);
+        EXPECT_GE(left + block.Width, changed.X + changed.Width);
+        for (int y = 0; y < block.Height; ++y) {
+            for (int x = 0; x < block.Width; ++x) {
+                const Rgba expected =
+                    picture.At(std::clamp(left + x, 0, picture.Width - 1), std::clamp(top + y, 0, picture.Height - 1));
+                ASSERT_EQ(block.At(x, y), expected) << changed.X << " " << x << " " << y;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tarvelo::engine
