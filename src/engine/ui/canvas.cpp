@@ -13,39 +13,51 @@
 namespace tarvelo::engine {
 namespace {
 
-Painter ThroughFiltersOn(const GameObject& object, Painter painter) {
+Painter ThroughFiltersOn(const GameObject& object, Painter painter, ComponentKinds& kinds) {
     for (int i = 0; i < object.ComponentCount(); ++i) {
         const Component& component = object.ComponentAt(i);
+        const ComponentKinds::Kind kind = kinds.Of(component);
         if (!component.IsEnabled()) {
-            if (dynamic_cast<const Canvas*>(&component) != nullptr) painter = painter.Faded(0);
-        } else if (const auto* filter = dynamic_cast<const CanvasFilter*>(&component)) {
-            painter = filter->Filtered(painter);
+            if (kind.IsCanvas) painter = painter.Faded(0);
+        } else if (kind.IsFilter) {
+            painter = static_cast<const CanvasFilter&>(component).Filtered(painter);
         }
     }
     return painter;
 }
 
-Painter ThroughFiltersAbove(const GameObject& object, const Painter& painter) {
+Painter ThroughFiltersAbove(const GameObject& object, const Painter& painter, ComponentKinds& kinds) {
     const Ref<GameObject> parent = object.Parent();
-    return parent ? ThroughFiltersOn(*parent, ThroughFiltersAbove(*parent, painter)) : painter;
+    return parent ? ThroughFiltersOn(*parent, ThroughFiltersAbove(*parent, painter, kinds), kinds) : painter;
 }
 
 template <class Visit>
-void ForRenderersOn(const GameObject& object, Visit visit) {
+void ForRenderersOn(const GameObject& object, ComponentKinds& kinds, Visit visit) {
     for (int i = 0; i < object.ComponentCount(); ++i) {
-        auto* renderer = dynamic_cast<Renderer*>(&object.ComponentAt(i));
-        if (renderer != nullptr && renderer->IsActiveAndEnabled() && !renderer->DrawsChildren()) visit(*renderer);
+        Component& component = object.ComponentAt(i);
+        if (!kinds.Of(component).IsRenderer) continue;
+        auto& renderer = static_cast<Renderer&>(component);
+        if (renderer.IsActiveAndEnabled() && !renderer.DrawsChildren()) visit(renderer);
     }
 }
 
 /// Keeps `parts` in the order of drawing.
-void CollectParts(const GameObject& object, std::vector<Renderer*>& parts) {
+void CollectParts(const GameObject& object, std::vector<Renderer*>& parts, ComponentKinds& kinds) {
     const auto place = [](const Renderer* part) {
         return std::tuple(part->SortingLayer().Rank, part->SortingOrder(), -part->Object().Z());
     };
-    ForRenderersOn(
-        object, [&](Renderer& part) { parts.insert(std::ranges::upper_bound(parts, place(&part), {}, place), &part); });
-    for (int i = 0; i < object.ChildCount(); ++i) CollectParts(object.Child(i), parts);
+    ForRenderersOn(object, kinds, [&](Renderer& part) {
+        parts.insert(std::ranges::upper_bound(parts, place(&part), {}, place), &part);
+    });
+    for (int i = 0; i < object.ChildCount(); ++i) CollectParts(object.Child(i), parts, kinds);
+}
+
+const SortingGroup* GroupOn(const GameObject& object, ComponentKinds& kinds) {
+    for (int i = 0; i < object.ComponentCount(); ++i) {
+        const Component& component = object.ComponentAt(i);
+        if (kinds.Of(component).IsSortingGroup) return &static_cast<const SortingGroup&>(component);
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -65,20 +77,31 @@ void Canvas::Describe(Fields& fields) {
     fields.Optional("space", _space);
 }
 
-void Canvas::Draw(const Painter& world) { DrawTree(Object(), ThroughFiltersAbove(Object(), world)); }
+const ComponentKinds::Kind& ComponentKinds::Of(const Component& component) {
+    const auto [known, isNew] = _kinds.try_emplace(&component.Class());
+    if (isNew) {
+        known->second = {.IsCanvas = dynamic_cast<const Canvas*>(&component) != nullptr,
+                         .IsFilter = dynamic_cast<const CanvasFilter*>(&component) != nullptr,
+                         .IsRenderer = dynamic_cast<const Renderer*>(&component) != nullptr,
+                         .IsSortingGroup = dynamic_cast<const SortingGroup*>(&component) != nullptr};
+    }
+    return known->second;
+}
+
+void Canvas::Draw(const Painter& world) { DrawTree(Object(), ThroughFiltersAbove(Object(), world, _kinds)); }
 
 void Canvas::DrawTree(const GameObject& object, const Painter& outer) {
     if (!object.IsActive() || object.LocalScale() == Vec2{}) return;
-    const Painter painter = ThroughFiltersOn(object, outer);
+    const Painter painter = ThroughFiltersOn(object, outer, _kinds);
     if (painter.IsClear()) return;
 
     const auto draw = [&painter](Renderer& renderer) { Guarded(renderer, [&] { renderer.Draw(painter); }); };
-    if (const auto group = object.GetComponent<SortingGroup>(); group && group->IsEnabled()) {
+    if (const SortingGroup* group = GroupOn(object, _kinds); group && group->IsEnabled()) {
         _groupParts.clear();
-        CollectParts(object, _groupParts);
+        CollectParts(object, _groupParts, _kinds);
         for (Renderer* part : _groupParts) draw(*part);
     } else {
-        ForRenderersOn(object, draw);
+        ForRenderersOn(object, _kinds, draw);
         for (int i = 0; i < object.ChildCount(); ++i) DrawTree(object.Child(i), painter);
     }
 }

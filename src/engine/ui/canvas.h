@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_map>
+
 #include "engine/render/renderer.h"
 
 namespace tarvelo::engine {
@@ -7,6 +9,22 @@ namespace tarvelo::engine {
 class RectTransform;
 
 enum class CanvasSpace { Screen, World };
+
+/// What drawing a canvas asks of each component, found out once for each class.
+class ComponentKinds {
+public:
+    struct Kind {
+        bool IsCanvas = false;
+        bool IsFilter = false;
+        bool IsRenderer = false;
+        bool IsSortingGroup = false;
+    };
+
+    const Kind& Of(const Component& component);
+
+private:
+    std::unordered_map<const ComponentClass*, Kind> _kinds;
+};
 
 /// Draws every renderer under it in hierarchy order, and lets its graphics be touched.
 /// The parts of a `SortingGroup`, such as a skeleton, keep their own order among themselves.
@@ -49,6 +67,7 @@ private:
     Ref<RectTransform> _rect;
     RosterSeat _screenSeat;
     std::vector<Renderer*> _groupParts;  // only during a draw
+    ComponentKinds _kinds;
 };
 
 }  // namespace tarvelo::engine
