@@ -122,12 +122,19 @@ int BusySandbox::Joints() {
     return count;
 }
 
-double ResidentMegabytes() {
+namespace {
+
+double StatusMegabytes(std::string_view field) {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
+        if (line.starts_with(field)) return std::stod(line.substr(field.size())) / 1024;
     }
     return 0;
 }
+
+}  // namespace
+
+double ResidentMegabytes() { return StatusMegabytes("VmRSS:"); }
+double PeakMegabytes() { return StatusMegabytes("VmHWM:"); }
 
 }  // namespace tarvelo::bench

@@ -39,7 +39,9 @@ private:
     std::vector<engine::Ref<sandbox::HealthComponent>> _healths;
 };
 
-/// The resident memory of this process, in megabytes.
+/// The memory of this process that is in use now, and the most that has been at once, in megabytes. The peak covers
+/// every benchmark that ran before in the same process, and the graphics card's driver once a picture has been taken.
 double ResidentMegabytes();
+double PeakMegabytes();
 
 }  // namespace tarvelo::bench

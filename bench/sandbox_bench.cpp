@@ -45,6 +45,7 @@ void SandboxFrame(benchmark::State& state) {
     state.counters["draw_calls"] = static_cast<double>(player.Engine().Draw().Batches.size());
     state.counters["objects"] = static_cast<double>(Objects().All().size());
     state.counters["resident_mb"] = ResidentMegabytes();
+    state.counters["peak_mb"] = PeakMegabytes();
 }
 BENCHMARK(SandboxFrame)->Iterations(MeasuredSeconds)->Unit(benchmark::kMillisecond);
 
@@ -99,10 +100,12 @@ BENCHMARK(BarePhysics)->Unit(benchmark::kMillisecond);
 void ChainOfBarrels(benchmark::State& state) {
     driver::Driver player;
     BusySandbox sandbox(player);
+    // As in the play-through: far enough apart that each sets off the next a moment later, through the crowd.
     std::vector<Ref<GameObject>> barrels;
-    for (int i = 0; i < 10; ++i)
-        barrels.push_back(BusySandbox::Place("items/explosives/barrel",
-                                             {1.2F * static_cast<float>(i) - 6, BusySandbox::GroundY + 0.6F}));
+    for (int i = 0; i < 10; ++i) {
+        const Vec2 place{2.6F * static_cast<float>(i) - 11.7F, BusySandbox::GroundY + 0.6F};
+        barrels.push_back(BusySandbox::Place("items/explosives/barrel", place));
+    }
     for (int frame = 0; frame < FramesInASecond; ++frame) sandbox.RunFrame();
 
     std::vector<float> costs;
@@ -116,7 +119,10 @@ void ChainOfBarrels(benchmark::State& state) {
     state.counters["median_frame_ms"] = Median(costs);
     state.counters["barrels_left"] = static_cast<double>(
         std::ranges::count_if(barrels, [](const Ref<GameObject>& barrel) { return barrel && barrel->IsActive(); }));
+    state.counters["frames_over_8ms"] =
+        static_cast<double>(std::ranges::count_if(costs, [](float cost) { return cost > 8; }));
     state.counters["resident_mb"] = ResidentMegabytes();
+    state.counters["peak_mb"] = PeakMegabytes();
 }
 BENCHMARK(ChainOfBarrels)->Iterations(1)->Unit(benchmark::kMillisecond);
 
