@@ -47,6 +47,26 @@ protected:
                         x, GroundY + 8.9F));
     }
 
+    // Left to watch, the game puts up an interstitial now and then, which is closed first.
+
+    void ClearAll() {
+        if (IsAdShown()) CloseAd(player);
+        if (!player.IsShown("Clear all")) player.Tap("Clear");
+        player.Wait(0.3);
+        player.Tap("Clear all");
+        player.Wait(0.5);
+    }
+
+    /// Of the library page that holds the item.
+    void ClearCategoryOf(const std::string& item) {
+        if (IsAdShown()) CloseAd(player);
+        OpenPageOf(item);
+        if (!player.IsShown("Clear this")) player.Tap("Clear");
+        player.Wait(0.3);
+        player.Tap("Clear this");
+        ClosePage();
+    }
+
     /// Its beam or flame is on, or one of its missiles is in the air.
     static bool IsFiring(const PlonkoCharacterPresenter& toilet) {
         const auto colliders =
@@ -145,10 +165,21 @@ TEST_F(EnemiesPlay, EachToiletPatrolsThenKillsAManWithItsOwnWeaponAndDiesIntoAPr
         EXPECT_TRUE(IsNear(corpse->Object().Position(), place, 1));
         EXPECT_TRUE(corpse->Object().GetComponent<EnvironmentObject>());
 
-        if (!player.IsShown("Clear all")) player.Tap("Clear");
-        player.Wait(0.3);
-        player.Tap("Clear all");
-        player.Wait(0.5);
+        ClearAll();
+    }
+}
+
+TEST_F(EnemiesPlay, AToiletKilledInMidAttackFiresNoMore) {
+    // Killed at any moment of a fight, whether a shot burns or the next one warms up.
+    for (int tenths = 0; tenths < 20; tenths += 3) {
+        SCOPED_TRACE(tenths);
+        const Ref<PlonkoCharacterPresenter> toilet = SpawnToilet("Laser Toilet", -2);
+        StandMan(2);
+        ASSERT_TRUE(player.WaitUntil([&] { return IsFiring(*toilet); }, 10));
+        player.Wait(tenths / 10.0);
+        toilet->CriticalDamage(false);
+        EXPECT_FALSE(player.WaitUntil([&] { return toilet && IsFiring(*toilet); }, 1.6));
+        ClearAll();
     }
 }
 
@@ -206,10 +237,7 @@ TEST_F(EnemiesPlay, HuntersForgetATargetThatIsTakenAway) {
     player.Wait(3);
     EXPECT_FALSE(toilet->Target());
     EXPECT_GT(std::abs(toilet->Object().Position().X - x), 1);
-    if (!player.IsShown("Clear all")) player.Tap("Clear");
-    player.Wait(0.3);
-    player.Tap("Clear all");
-    player.Wait(0.5);
+    ClearAll();
 
     // And a zombie that was after a toilet.
     const Ref<Character> zombie = SpawnCharacter("Zombie", -4);
@@ -233,14 +261,8 @@ TEST_F(EnemiesPlay, ZombiesToiletsAndPeopleLiveTogetherForTwoMinutesThroughClear
     fill();
     for (int round = 0; round < 4; ++round) {
         player.Wait(25);
-        // Left to watch, the game puts up an interstitial now and then.
-        if (IsAdShown()) CloseAd(player);
         // People and enemies share a page; the props page holds the toilets that have been killed.
-        OpenPageOf(round % 2 == 0 ? "Zombie" : "Ball");
-        if (!player.IsShown("Clear this")) player.Tap("Clear");
-        player.Wait(0.3);
-        player.Tap("Clear this");
-        ClosePage();
+        ClearCategoryOf(round % 2 == 0 ? "Zombie" : "Ball");
         fill();
     }
     player.Wait(10);

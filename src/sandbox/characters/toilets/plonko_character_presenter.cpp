@@ -103,7 +103,9 @@ void PlonkoCharacterPresenter::Die() {
     _aIEnemyTarget->StopCast();
     _rigidbody->SetType(BodyType::Dynamic);
     _behavior->SetEnabled(false);
+    // A laser's next shot may be warming up, and would come on all the same.
     _toiletWeapon->StopShooting();
+    _toiletWeapon->StopAllCoroutines();
     _animator.TryPlayDeath();
     StartCoroutine(LeaveCorpse());
 }
