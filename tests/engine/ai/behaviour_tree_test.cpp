@@ -41,11 +41,21 @@ class Act : public Task {
     TaskRef<WaitTask> _shortened;
 };
 
+/// A composite of the game's own: a sequence from the last child to the first, of tasks that answer at once.
+class Backwards : public Composite {
+    TaskStatus OnUpdate() override {
+        for (int i = ChildCount() - 1; i >= 0; --i) {
+            if (const TaskStatus status = Child(i).Tick(); status != TaskStatus::Success) return status;
+        }
+        return TaskStatus::Success;
+    }
+};
+
 class Behaving : public EngineTest {
 protected:
     Behaving() {
         Registry().Add<Dog>();
-        Registry().AddTasks<Act, SeesCat>();
+        Registry().AddTasks<Act, Backwards, SeesCat>();
     }
 
     Ref<Dog> MakeDog(const std::string& tree) {
@@ -73,6 +83,7 @@ TEST_F(Behaving, CompositesRunTheirChildrenOnce) {
         {"Parallel: [" + a + r + "]", "(a)(r"},
         {"Selector: [Parallel: [" + r + f + "], " + a + "]", "(r(f))(a)"},
         {"Parallel: {race: true, children: [" + r + "WaitTask: {time: 0.2}]}", "(r)"},
+        {"Backwards: [" + f + a + a + "]", "(a)(a)(f)"},
     };
     for (const auto& [tree, diary] : cases) EXPECT_EQ(DiaryOver(MakeDog(tree), 0.5), diary) << tree;
 }
