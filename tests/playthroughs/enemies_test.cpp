@@ -151,6 +151,7 @@ TEST_F(EnemiesPlay, EachToiletPatrolsThenKillsAManWithItsOwnWeaponAndDiesIntoAPr
             },
             30));
         EXPECT_TRUE(wasHurtByTheWeapon);
+        EXPECT_TRUE(player.WaitUntil([&] { return !toilet->Target(); }, 0.5)) << "the dead are left alone";
 
         // Shot to pieces, it is left as a thing to be thrown about, where it fell.
         const Vec2 place = toilet->Object().Position();
