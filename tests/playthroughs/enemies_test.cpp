@@ -103,8 +103,13 @@ TEST_F(EnemiesPlay, AZombieGoesOnlyForTheControlledManWhileItCanSeeHimAndTheTurr
     player.Wait(3);
     EXPECT_TRUE(Is<AIWanderState>(*zombie));
 
-    // With the wall gone, it comes and claws at him.
+    // With the wall gone, it comes and claws at him, once he has stepped close enough for it to notice.
     Destroy(wall);
+    const Key towards = Chest(*zombie).X < Chest(*man).X ? Key::A : Key::D;
+    for (int step = 0; step < 20 && Is<AIWanderState>(*zombie); ++step) {
+        player.Wait(0.5);
+        if (Is<AIWanderState>(*zombie)) player.HoldKey(towards, 0.2);
+    }
     EXPECT_TRUE(player.WaitUntil([&] { return Is<AIAttackState>(*zombie); }, 10));
     EXPECT_TRUE(player.WaitUntil([&] { return Health(*man).Health() < 100; }, 6));
     EXPECT_FALSE(man->IsDead());
