@@ -2,6 +2,7 @@
 
 #include "engine/ai/behaviour_tree.h"
 #include "engine/ai/standard_tasks.h"
+#include "engine/animation/skeleton/bone_follower.h"
 #include "engine/animation/skeleton/constraints.h"
 #include "engine/animation/skeleton/skeleton.h"
 #include "engine/animation/skeleton/state_animator.h"
@@ -27,7 +28,7 @@ namespace tarvelo::engine {
 
 void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.AddTasks<Inverter, Parallel, Repeater, Selector, Sequence, WaitTask>();
-    registry.Add<AimConstraint, Animator, Skeleton, StateAnimator, TwoBoneIk>();
+    registry.Add<AimConstraint, Animator, BoneFollower, Skeleton, StateAnimator, TwoBoneIk>();
     registry.Add<BehaviourTree, LineRenderer, ParticleSystem, Pooled, TrailRenderer, VirtualCamera>();
     registry.Add<BoxCollider, CapsuleCollider, CircleCollider, PolygonCollider, RigidBody>();
     registry.Add<FixedJoint, HingeJoint, SliderJoint, WheelJoint>();

@@ -1,3 +1,4 @@
+#include "engine/animation/skeleton/bone_follower.h"
 #include "engine/animation/skeleton/constraints.h"
 #include "engine/animation/skeleton/state_animator.h"
 #include "engine/render/sprite_renderer.h"
@@ -79,6 +80,28 @@ TEST_F(SkeletonTest, ALimbReachesItsTargetAlsoInAMirror) {
     const Vec2 halfWay = hand->Position();
     player.Wait(1);
     EXPECT_TRUE(IsNear(hand->Position(), halfWay));
+}
+
+TEST_F(SkeletonTest, CodeReadsABoneAfterTheClipsOrOverridesThem) {
+    const Ref<GameObject> marker = CreateObject("Marker");
+    const auto follower = marker->AddComponent<BoneFollower>();
+    follower->SetBone(hand);
+    const Ref<GameObject> grip = CreateObject("Grip");
+    const auto overriding = grip->AddComponent<BoneFollower>();
+    overriding->SetBone(lower);
+    overriding->SetMode(BoneFollowing::Override);
+    grip->SetWorldPose({3, 1}, 45);
+
+    animator->Play("bent", {.Fade = 0});
+    player.RunFrames(1);
+    EXPECT_TRUE(IsNear(lower->Position(), {3, 1}));
+    EXPECT_NEAR(lower->Angle(), 45, 0.01);
+    EXPECT_TRUE(IsNear(marker->Position(), hand->Position()));
+    EXPECT_NEAR(DeltaAngle(marker->Angle(), hand->Angle()), 0, 0.01);
+
+    grip->SetActive(false);
+    player.RunFrames(1);
+    EXPECT_NEAR(lower->LocalAngle(), 60, 0.1);
 }
 
 }  // namespace

@@ -5,12 +5,14 @@
 namespace tarvelo::engine {
 
 class Animator;
+class BoneFollower;
 class Constraint;
 
-/// Poses every skeleton once a frame: first the clips, then the constraints.
+/// Poses every skeleton once a frame: first the clips, then the constraints, and then what follows or overrides bones.
 struct AnimationSystem {
     Roster<Animator> Animators;
     Roster<Constraint> Constraints;
+    Roster<BoneFollower> Followers;
 
     void Update();
 };
