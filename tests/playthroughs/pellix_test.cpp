@@ -181,7 +181,14 @@ TEST_F(PellixPlay, ABlastStrikesAHostageDown) {
     InLevel("Obstacles/Barrel").GetComponent<IHittable>()->GetHit({});
     ASSERT_TRUE(player.WaitUntil(IsOver, 1));
     EXPECT_EQ(Level().State(), LevelState::Lose);
-    EXPECT_TRUE(Find<HostageMonster>()->Object().GetComponentInChildren<RigidBody>()->IsEnabled());
+
+    // It falls as a ragdoll, drawn where its bodies are.
+    GameObject& dog = Find<HostageMonster>()->Object();
+    const Ref<GameObject> head = dog.Find("Body/Head");
+    const Vec2 standing = head->Position();
+    player.Wait(1);
+    EXPECT_GT((head->Position() - standing).Length(), 0.05F);
+    EXPECT_TRUE(IsNear(head->Position(), dog.Find("Rig/Physics/Body/Head")->Position(), 0.01F));
 }
 
 TEST_F(PellixPlay, EachExplosiveLightsTheNextAfterTheTimeThatItsBlastTakesToGetThere) {

@@ -9,10 +9,14 @@
 #include "modes/pellix/enemies/ragdoll_enemy.h"
 #include "modes/pellix/enemies/sprite_blinker.h"
 #include "modes/pellix/enemies/toilet_enemy.h"
+#include "modes/pellix/hostages/enemy_bone.h"
+#include "modes/pellix/hostages/enemy_bones_facade.h"
 #include "modes/pellix/hostages/hostage_facade.h"
 #include "modes/pellix/hostages/hostage_monster.h"
 #include "modes/pellix/hostages/hostage_pet.h"
+#include "modes/pellix/hostages/hostage_pet_animator.h"
 #include "modes/pellix/hostages/hostage_service.h"
+#include "modes/pellix/hostages/ik_disabler.h"
 #include "modes/pellix/levels/level_container.h"
 #include "modes/pellix/levels/level_service.h"
 #include "modes/pellix/levels/level_switcher.h"
@@ -62,7 +66,10 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
     registry.Add<PellixWalletPresenter, BubleCoinPresenter>();
     registry.Add<EnemiesService, GroundedService, ToiletEnemy>();
     registry.Add<RagdollEnemy, HittableBone, PhysicsDamageListener, SpriteBlinker>();
-    registry.Add<HostageService, HostageFacade, HostagePet, HostageMonster, EnemyPhysicsBone>();
+    registry
+        .Add<HostageService, HostageFacade, HostagePet, HostagePetAnimator, HostageMonster, HostageMonsterAnimator>();
+    registry.Add<EnemyBonesFacade, EnemyMainBone, EnemyViewBone, EnemyPhysicsBone, EnemyFollowBone>();
+    registry.Add<EnemyBoneTransformProvider, IkDisabler>();
     registry.Add<ObstacleService, DynamiteLogic, DynamiteInspector, WoodLogic, RollingShape, SpriteStretcher>();
     registry.Add<MovingPlatform, MovingPart, MovingPoint, Rope, FirstRopeBone, LastRopeBone, RotationFan>();
 }

@@ -1,7 +1,5 @@
 #include "modes/pellix/hostages/hostage_facade.h"
 
-#include <utility>
-
 #include "engine/content/fields.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/collider.h"
@@ -9,7 +7,7 @@
 #include "engine/physics/physics_world.h"
 #include "modes/pellix/hostages/hostage_monster.h"
 #include "modes/pellix/hostages/hostage_pet.h"
-#include "modes/pellix/sound/pellix_audio.h"
+#include "modes/pellix/hostages/hostage_service.h"
 #include "modes/pellix/weapons/gun/bullet.h"
 
 namespace tarvelo::pellix {
@@ -31,15 +29,27 @@ void HostageFacade::Describe(Fields& fields) {
     fields.Required("collider2D", _collider2D);
 }
 
-void HostageFacade::Construct(PellixAudioService& audio, float monsterSpawnDelay) {
+void HostageFacade::Initialize() {
+    _monster->Initialize();
+    _pet->Initialize();
+    _monster->Deactivate();
+    _pet->Activate();
+    _particle->SetActive(false);
+}
+
+void HostageFacade::Construct(HostageService& hostageService, PellixAudioService& audio, float monsterSpawnDelay) {
+    _hostageService = hostageService;
     _monsterSpawnDelay = monsterSpawnDelay;
     _pet->Construct(audio);
-    _pet->PlayIdle();
 }
 
 void HostageFacade::GetHit(Vec2 /*velocity*/) {
     SetSolid(false);
-    Invoke(PassThroughSeconds, [this] { SetSolid(!_isHit); });
+    _particle->SetActive(true);
+    if (_isHit) return;
+    Invoke(PassThroughSeconds, [this] {
+        if (_hitCount <= 1 && !_isHit) SetSolid(true);
+    });
 }
 
 void HostageFacade::DelayHit(float delay, Vec2 /*velocity*/) {
@@ -47,32 +57,59 @@ void HostageFacade::DelayHit(float delay, Vec2 /*velocity*/) {
 }
 
 void HostageFacade::Launch() {
-    if (std::exchange(_isHit, true)) return;
+    if (_isHit) return;
+    _isHit = true;
     SetSolid(false);
-    ShowStruckForm();
-    _monster->ActivateRagdoll();
+    ShowMonster(true);
+    _hostageService->KillHostage();
 }
 
-void HostageFacade::PlayIdleAnimation() { _pet->PlayIdle(); }
+void HostageFacade::SetPosition(float x, float y) const { Object().SetPosition({x, y}); }
 
-void HostageFacade::PlayFearAnimation() { _pet->PlayFear(); }
+void HostageFacade::PlayIdleAnimation() {
+    if (_pet->IsActive()) _pet->PlayIdle();
+}
 
-void HostageFacade::PlayWinAnimation() const { _pet->PlayLevelCompleted(); }
+void HostageFacade::PlayFearAnimation() {
+    if (_pet->IsActive()) _pet->PlayFear();
+}
 
-void HostageFacade::PlayLoseAnimation() const { _pet->PlayLevelFailed(); }
+void HostageFacade::PlayWinAnimation() const {
+    if (_pet->IsActive()) _pet->PlayLevelCompleted();
+}
+
+void HostageFacade::PlayLoseAnimation() const {
+    if (_pet->IsActive()) _pet->PlayLevelFailed();
+}
 
 void HostageFacade::OnCollisionEnter(const Collision& collision) {
     if (_isHit) return;
-    const bool isFirstBullet = collision.OtherObject.GetComponent<Bullet>() && ++_hitCount == 1;
-    isFirstBullet ? ShowStruckForm() : Launch();
+    if (collision.OtherObject.GetComponent<Bullet>()) {
+        _hitCount <= 0 ? ShowMonster(false) : Launch();
+        ++_hitCount;
+    } else {
+        Launch();
+    }
+    _hostageService->KillHostage();
 }
 
-void HostageFacade::ShowStruckForm() {
-    if (!_pet->Object().IsActive()) return;
-    _pet->Object().SetActive(false);
+void HostageFacade::ShowMonster(bool asRagdoll) {
+    // Already standing there, it only has to fall.
+    if (!_pet->IsActive()) {
+        if (asRagdoll) _monster->ActivateRagdoll();
+        return;
+    }
+    _pet->Deactivate();
     _particle->SetActive(true);
-    _monster->Appear(_monsterSpawnDelay);
-    Struck();
+    StartCoroutine(SpawnMonster(asRagdoll));
+}
+
+Routine HostageFacade::SpawnMonster(bool asRagdoll) {
+    _monster->Activate();
+    _monster->Hide();
+    if (asRagdoll) _monster->ActivateRagdoll();
+    co_await Seconds(_monsterSpawnDelay);
+    _monster->Show();
 }
 
 void HostageFacade::SetSolid(bool isSolid) const {

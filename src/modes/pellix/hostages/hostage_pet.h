@@ -1,44 +1,30 @@
 #pragma once
 
-#include <string>
-
 #include "engine/core/component.h"
-
-namespace tarvelo::engine {
-class StateAnimator;
-}
+#include "engine/core/game_object.h"
+#include "modes/pellix/hostages/hostage_pet_animator.h"
+#include "shell/toolkit/lifecycle.h"
 
 namespace tarvelo::pellix {
 
 class PellixAudioService;
 
-/// The moods of a living hostage, as triggers of the animator on its object. While idle it calls for help now and then.
-/// The mood of the level's end is its last.
-class HostagePet : public engine::Component {
+/// The living form of a hostage.
+class HostagePet : public engine::Component, public shell::IInitializable, public shell::IActivable {
 public:
-    void Describe(engine::Fields& fields) override;
-    void Construct(PellixAudioService& audio);
+    void Construct(PellixAudioService& audio) const;
+    void Initialize() override;
+    void Activate() override { Object().SetActive(true); }
+    void Deactivate() override { Object().SetActive(false); }
+    bool IsActive() const { return Object().IsActive(); }
 
-    void PlayIdle();
-    void PlayFear() { SetMood("help_fear"); }
-    void PlayLevelCompleted() { SetLastMood("level_complet"); }
-    void PlayLevelFailed() { SetLastMood("level_failed"); }
+    void PlayIdle() const { _petAnimator->PlayIdle(); }
+    void PlayFear() const { _petAnimator->PlayFear(); }
+    void PlayLevelCompleted() const { _petAnimator->PlayLevelCompleted(); }
+    void PlayLevelFailed() const { _petAnimator->PlayLevelFailed(); }
 
 private:
-    void SetMood(const std::string& trigger);
-    void SetLastMood(const std::string& trigger);
-    engine::Routine CallForHelp();
-    float GenerateNextHelpDelay() const;
-
-    // Seconds of game time.
-    float _initHelpDelay = 1.2F;
-    float _minTimeBeforeHelp = 4;
-    float _maxTimeBeforeHelp = 8;
-
-    engine::Ref<engine::StateAnimator> _animator;
-    engine::Ref<engine::Coroutine> _idleStateCycle;
-    bool _hasPlayedInitSequence = false;
-    bool _isLevelOver = false;
+    engine::Ref<HostagePetAnimator> _petAnimator;
 };
 
 }  // namespace tarvelo::pellix

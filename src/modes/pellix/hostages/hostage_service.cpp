@@ -19,12 +19,24 @@ void HostageService::Describe(Fields& fields) {
     fields.Optional("monsterSpawnDelay", _monsterSpawnDelay);
 }
 
-void HostageService::Generate(const GameComponents& game, LevelService& level) {
-    for (const auto& point : Object().GetComponentsInChildren<HostagePoint>(Inactive::Include)) {
-        const auto hostage = _hostages.emplace_back(game.GameFactory->Create(TemplateOf(point->Type()), Object()));
-        hostage->Object().SetPosition(point->GetPosition());
-        hostage->Construct(*game.PellixAudioService, _monsterSpawnDelay);
-        hostage->Struck.Subscribe(&level, &LevelService::FailLevel);
+void HostageService::Initialize() {
+    _points = Object().GetComponentsInChildren<HostagePoint>(Inactive::Include);
+    _hostages.clear();
+}
+
+void HostageService::Construct(const GameComponents& game, LevelService& level) {
+    _gameFactory = game.GameFactory;
+    _audio = game.PellixAudioService;
+    _levelService = level;
+}
+
+void HostageService::Generate() {
+    for (const auto& point : _points) {
+        const auto hostage = _hostages.emplace_back(_gameFactory->Create(TemplateOf(point->Type()), Object()));
+        hostage->Initialize();
+        hostage->Construct(*this, *_audio, _monsterSpawnDelay);
+        const Vec2 at = point->GetPosition();
+        hostage->SetPosition(at.X, at.Y);
     }
 }
 
@@ -35,6 +47,8 @@ void HostageService::Win() const {
 void HostageService::Lose() const {
     for (const auto& hostage : _hostages) hostage->PlayLoseAnimation();
 }
+
+void HostageService::KillHostage() const { _levelService->FailLevel(); }
 
 const Template<HostageFacade>& HostageService::TemplateOf(HostageType type) const {
     if (type == HostageType::Panda) return _pandaPrefab;

@@ -1,8 +1,8 @@
 #include "modes/pellix/hostages/ik_disabler.h"
 
-#include <stdexcept>
-
 #include <fmt/format.h>
+
+#include <stdexcept>
 
 #include "engine/animation/skeleton/constraints.h"
 #include "engine/animation/skeleton/pose_mixer.h"

@@ -26,6 +26,7 @@ void LevelService::Initialize() {
     _obstacleService = Object().GetComponentInChildren<ObstacleService>();
     _characterService = Object().GetComponentInChildren<CharacterService>();
     _hostageService = Object().GetComponentInChildren<HostageService>();
+    _hostageService->Initialize();
     if (const auto wallet = Object().GetComponentInChildren<PellixWalletPresenter>()) {
         wallet->Construct(*_gameComponets.SessionProgressService);
     }
@@ -34,7 +35,8 @@ void LevelService::Initialize() {
 void LevelService::StartBulletMiniGame() {
     _obstacleService->Construct(_gameComponets);
     _characterService->CreateCharacter(_gameComponets, *this);
-    _hostageService->Generate(_gameComponets, *this);
+    _hostageService->Construct(_gameComponets, *this);
+    _hostageService->Generate();
     // After the character, whom they face.
     _enemiesService->Construct(_gameComponets, *this);
 }
