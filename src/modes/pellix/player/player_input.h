@@ -31,14 +31,14 @@ public:
     void ChangeState(InputState state);
     /// Suspends all handling, and leaves the state as it is.
     void SetBlock(bool isBlocked) { _isBlocked = isBlocked; }
+    /// A finger is down and aiming.
+    bool IsHolding() const { return _state == InputState::Hold && !_isBlocked; }
 
 private:
     void OnPointerDown(const engine::Pointer& pointer) override;
     void OnDrag(const engine::Pointer& pointer) override;
     void OnPointerUp(const engine::Pointer& pointer) override;
     void OnLateUpdate() override;
-
-    bool IsHolding() const { return _state == InputState::Hold && !_isBlocked; }
 
     engine::Ref<Character> _character;
     engine::Ref<engine::Camera> _mainCamera;

@@ -36,7 +36,8 @@ void GravityCharacterWeapon::Construct(const GameComponents& game, LevelService&
     CharacterWeapon::Construct(game, level, character);
     _playerInput = game.PlayerInput;
     _animator.Construct(*this);
-    _gravityPullThrower.Construct(*_playerInput, *_aimPoint, *this);
+    _gravityPullThrower.Construct(
+        *_playerInput, *_aimPoint, *_dirPoint, [this] { _character->OnShooted(); }, *this);
     _playerInput->PointerDown.Subscribe(this, &GravityCharacterWeapon::OnPress);
     _playerInput->PointerUp.Subscribe(this, &GravityCharacterWeapon::OnRelease);
 }
@@ -49,30 +50,37 @@ void GravityCharacterWeapon::OnLateUpdate() {
 
 void GravityCharacterWeapon::OnPress() {
     if (!CanShoot() || _tween) return;
-    const float delay = _gravityPullThrower.HasTarget() ? BeamDelayWhileHolding : BeamDelay;
+    const float delay = _hasTarget ? BeamDelayWhileHolding : BeamDelay;
     _tween = Tweens().DelayedCall(delay, [this] { _animator.Enable(); });
 }
 
 void GravityCharacterWeapon::OnRelease() {
     Tweens().Kill(_tween);
     _animator.Disable();
-    if (_gravityPullThrower.HasTarget()) return TryThrow();
+    if (_hasTarget) return TryThrow();
     if (CanShoot()) TryCatch();
 }
 
 void GravityCharacterWeapon::TryCatch() {
     const std::optional<RayHit> hit = CastCatchRay();
-    if (!hit) return;
-    const auto target = hit->Collider->Object().GetComponentInParent<InteractableObject>();
-    if (!target || !target->CanBeCaught()) return;
-
+    if (!hit || !_gravityPullThrower.GetInteractableObject(*hit)) return;
+    _hasTarget = true;
     _playerInput->ChangeState(InputState::Catch);
-    _gravityPullThrower.Catch(*target);
+    _gravityPullThrower.Catch([this](bool success) { OnCatched(success); });
+}
+
+void GravityCharacterWeapon::OnCatched(bool success) {
+    _hasCatched = success;
+    if (success) return;
+    // A held object can go while the finger is down for the throw, which must not be cut short.
+    if (!_playerInput->IsHolding()) _playerInput->ChangeState(InputState::Enable);
+    _hasTarget = false;
 }
 
 void GravityCharacterWeapon::TryThrow() {
-    _gravityPullThrower.Throw(_dirPoint->Position());
-    _character->OnShooted();
+    _playerInput->ChangeState(InputState::Enable);
+    _hasTarget = _hasCatched = false;
+    _gravityPullThrower.Throw();
 }
 
 std::optional<RayHit> GravityCharacterWeapon::CastCatchRay() const {

@@ -31,6 +31,7 @@ private:
     void OnPress();
     void OnRelease();
     void TryCatch();
+    void OnCatched(bool success);
     void TryThrow();
     std::optional<engine::RayHit> CastCatchRay() const;
 
@@ -40,6 +41,8 @@ private:
     engine::Ref<engine::GameObject> _dirPoint;  // ahead of it
 
     engine::Ref<PlayerInput> _playerInput;
+    bool _hasTarget = false;   // being pulled in or held
+    bool _hasCatched = false;  // held
     engine::Ref<engine::Tween> _tween;
 };
 

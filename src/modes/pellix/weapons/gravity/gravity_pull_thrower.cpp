@@ -8,6 +8,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scheduler.h"
 #include "engine/particles/particle_system.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_world.h"
 #include "engine/physics/rigid_body.h"
 #include "modes/pellix/player/player_input.h"
 #include "modes/pellix/weapons/gravity/interactable_object.h"
@@ -38,53 +40,73 @@ void GravityPullThrower::Describe(Fields& fields) {
     fields.Optional("minDistance", _minDistance);
 }
 
-void GravityPullThrower::Construct(PlayerInput& input, GameObject& aimPoint, shell::ICoroutine& coroutine) {
+void GravityPullThrower::Construct(PlayerInput& input, GameObject& aimPoint, GameObject& dirPoint,
+                                   std::function<void()> onShoot, shell::ICoroutine& coroutine) {
     _playerInput = input;
     _aimPoint = aimPoint;
+    _dirPoint = dirPoint;
+    OnShoot = std::move(onShoot);
     _coroutine = coroutine;
     _origPullPosition = _pullPoint->LocalPosition();
 }
 
-void GravityPullThrower::Catch(InteractableObject& target) {
+bool GravityPullThrower::GetInteractableObject(const RayHit& hit) {
+    const auto target = hit.Collider->Object().GetComponentInParent<InteractableObject>();
+    if (!target || !target->Interactable() || target->HasCatched()) return false;
     _targetBody = target;
-    _pull = _coroutine->StartCoroutine(Pull());
+    return true;
 }
 
-void GravityPullThrower::Throw(Vec2 towards) {
+void GravityPullThrower::Catch(CatchCallback callback) {
     _coroutine->StopCoroutine(_pull);
-    RigidBody& body = Body();
-    const Vec2 way = towards - _pullPoint->Position();
-    LetGo();
+    if (!_targetBody) return;
+    _pull = _coroutine->StartCoroutine(Pull(std::move(callback)));
+}
 
+void GravityPullThrower::Throw() {
+    _coroutine->StopCoroutine(_hold);
+    if (!_targetBody) return;
+    RigidBody& body = Body();
+    const Vec2 way = _dirPoint->Position() - _pullPoint->Position();
     _particleSystem->Emit(1);
+    LetGo();
     body.SetContinuous(true);
     body.AddImpulse(way * _config->ThrowForce * body.Mass());
+    OnShoot();
 }
 
-Routine GravityPullThrower::Pull() {
+Routine GravityPullThrower::Pull(CatchCallback callback) {
     BeginPull();
-    for (float timeLeft = _minPullTime; timeLeft > 0 && Body().IsActiveAndEnabled(); timeLeft -= Clock::FixedDelta) {
-        if (WayToGun().Length() <= _minDistance) {
-            EndPull();
-            co_await Hold();
-            break;
+    float timeLeft = _minPullTime;
+    for (;; timeLeft -= Clock::FixedDelta) {
+        if (!Body().IsActiveAndEnabled()) {
+            _particleSystem->Stop();
+            OnCaceled(callback);
+            co_return;
         }
+        if (WayToGun().Length() <= _minDistance || timeLeft <= 0) break;
         PullOneStep();
         co_await NextFixedStep();
     }
-    EndPull();
-    LetGo();
-    _playerInput->SetBlock(false);
-}
 
-Routine GravityPullThrower::Hold() {
+    _particleSystem->Stop();
+    if (timeLeft <= 0) {
+        OnCaceled(callback);
+        co_return;
+    }
+    callback(true);
+    _particleOnPulling->Stop();
     GameObject& held = Body().Object();
     Body().SetGravityScale(0);
     Body().SetVelocity({});
     const Ref<Tween> snap = Tweens(this).Move(held, _pullPoint->Position(), SnapSeconds).Eased(Ease::OutBack);
     co_await Finished(snap);
-
     _playerInput->SetBlock(false);
+    _hold = _coroutine->StartCoroutine(Hold(std::move(callback)));
+}
+
+Routine GravityPullThrower::Hold(CatchCallback callback) {
+    GameObject& held = Body().Object();
     _particleOnHolding->Play();
     while (held.IsActive()) {
         held.SetPosition(_pullPoint->Position());
@@ -92,10 +114,15 @@ Routine GravityPullThrower::Hold() {
         _particleOnHolding->Object().SetPosition(held.Position());
         co_await NextFrame();
     }
+    // Gone while held, such as a toilet that broke against something on the way in.
+    LetGo();
+    callback(false);
 }
 
 void GravityPullThrower::BeginPull() {
     _targetBody->OnCatched();
+    Body().SetType(BodyType::Dynamic);
+    Body().SetConstraints(_targetBody->RigidbodyConstraints());
     _lastDrag = Body().Drag();
     _lastGravityScale = Body().GravityScale();
     Body().SetDrag(_targetBody->Config().Drag);
@@ -114,14 +141,19 @@ void GravityPullThrower::PullOneStep() const {
     Body().AddForce(WayToGun() * _config->PullForce * Body().Mass() * Clock::FixedDelta);
 }
 
-void GravityPullThrower::EndPull() const {
-    _particleSystem->Stop();
+void GravityPullThrower::OnCaceled(const CatchCallback& callback) {
+    callback(false);
+    _pull = nullptr;
     _particleOnPulling->Stop();
+    LetGo();
+    _playerInput->SetBlock(false);
 }
 
 void GravityPullThrower::LetGo() {
-    Body().SetDrag(_lastDrag);
-    Body().SetGravityScale(_lastGravityScale);
+    if (_targetBody) {
+        Body().SetDrag(_lastDrag);
+        Body().SetGravityScale(_lastGravityScale);
+    }
     _particleOnHolding->Stop();
     _pullPoint->SetLocalPosition(_origPullPosition);
     _targetBody = nullptr;

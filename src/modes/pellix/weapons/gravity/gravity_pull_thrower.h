@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/content/config.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
@@ -11,6 +13,7 @@ class Fields;
 class GameObject;
 class ParticleSystem;
 class RigidBody;
+struct RayHit;
 }  // namespace tarvelo::engine
 
 namespace tarvelo::shell {
@@ -33,20 +36,25 @@ struct GravityWeaponConfig {
 /// or until the pull has failed because it took more than `minPullTime`.
 class GravityPullThrower : public engine::Tracked {
 public:
-    void Describe(engine::Fields& fields);
-    void Construct(PlayerInput& input, engine::GameObject& aimPoint, shell::ICoroutine& coroutine);
+    /// Told whether the pull has brought the object in. It is told false as well when a held object goes.
+    using CatchCallback = std::function<void(bool)>;
 
-    bool HasTarget() const { return static_cast<bool>(_targetBody); }
-    void Catch(InteractableObject& target);
-    /// The further away that point is, the harder.
-    void Throw(engine::Vec2 towards);
+    void Describe(engine::Fields& fields);
+    void Construct(PlayerInput& input, engine::GameObject& aimPoint, engine::GameObject& dirPoint,
+                   std::function<void()> onShoot, shell::ICoroutine& coroutine);
+
+    /// Makes what the ray has hit the target, if it can be caught.
+    bool GetInteractableObject(const engine::RayHit& hit);
+    void Catch(CatchCallback callback);
+    /// Along the way from the hold point to the direction point: the further ahead that is, the harder.
+    void Throw();
 
 private:
-    engine::Routine Pull();
-    engine::Routine Hold();
+    engine::Routine Pull(CatchCallback callback);
+    engine::Routine Hold(CatchCallback callback);
     void BeginPull();
     void PullOneStep() const;
-    void EndPull() const;
+    void OnCaceled(const CatchCallback& callback);
     void LetGo();
 
     engine::RigidBody& Body() const;
@@ -62,8 +70,11 @@ private:
 
     engine::Ref<PlayerInput> _playerInput;
     engine::Ref<engine::GameObject> _aimPoint;
+    engine::Ref<engine::GameObject> _dirPoint;
+    std::function<void()> OnShoot;
     engine::Ref<shell::ICoroutine> _coroutine;
     engine::Ref<engine::Coroutine> _pull;
+    engine::Ref<engine::Coroutine> _hold;
     engine::Ref<InteractableObject> _targetBody;
     engine::Vec2 _origPullPosition;
     float _lastDrag = 0;

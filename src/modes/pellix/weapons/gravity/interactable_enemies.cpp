@@ -25,7 +25,6 @@ void InteractableRagdoll::Describe(Fields& fields) {
 void InteractableRagdoll::OnCatched() {
     _ragdoll->SetIgnoreColliders();
     _ragdoll->SetPhysical(true);
-    InteractableObject::OnCatched();
 }
 
 void InteractableToilet::Describe(Fields& fields) {

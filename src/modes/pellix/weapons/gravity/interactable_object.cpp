@@ -22,9 +22,4 @@ void InteractableObject::Describe(Fields& fields) {
 
 void InteractableObject::Construct() const { _rigidbody->SetMass(_config->Mass); }
 
-void InteractableObject::OnCatched() {
-    _rigidbody->SetType(BodyType::Dynamic);
-    _rigidbody->SetConstraints(_rigidbodyConstraints);
-}
-
 }  // namespace tarvelo::pellix

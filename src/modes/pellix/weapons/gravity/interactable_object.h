@@ -22,12 +22,16 @@ public:
     /// Gives the body the mass of its config.
     void Construct() const;
 
-    bool CanBeCaught() const { return _interactable && !_hasCatched; }
+    bool Interactable() const { return _interactable; }
+    /// Once caught, a toilet cannot be caught again.
+    bool HasCatched() const { return _hasCatched; }
     engine::RigidBody& Rigidbody() const { return *_rigidbody; }
     const InteractableObjectConfig& Config() const { return *_config; }
+    /// What the body may still do while it is pulled and held.
+    engine::BodyConstraints RigidbodyConstraints() const { return _rigidbodyConstraints; }
 
-    /// Frees the body, as the pull begins.
-    virtual void OnCatched();
+    /// As the pull begins.
+    virtual void OnCatched() {}
 
 protected:
     bool _hasCatched = false;
