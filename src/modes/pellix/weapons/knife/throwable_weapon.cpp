@@ -33,6 +33,8 @@ void ThrowableWeapon::Describe(Fields& fields) {
 void ThrowableWeapon::Construct(const GameComponents& game, LevelService& level, Character& character) {
     CharacterWeapon::Construct(game, level, character);
     _playerInput = game.PlayerInput;
+    OnThrowCallback = [this] { _character->OnThrow(); };
+    OnContactCallback = [this] { _character->CheckBulletCounter(); };
     _projectilePath->Construct(*_playerInput);
     _projectilePath->PathCompleted.Subscribe(this, &ThrowableWeapon::OnPathCompleted);
 }
@@ -48,7 +50,8 @@ void ThrowableWeapon::OnPathCompleted(const std::vector<Vec2>& points) {
 }
 
 void ThrowableWeapon::Throw(std::vector<Vec2> points) {
-    _character->OnThrow();
+    _isActive = true;
+    OnThrowCallback();
     points.front() = Object().Position();
     const Ref<KnifeProjectile> knife = Instantiate(_projectileTemplate, points.front(), 0, _level);
     knife->Construct(std::move(points));
@@ -59,12 +62,14 @@ void ThrowableWeapon::Throw(std::vector<Vec2> points) {
 }
 
 void ThrowableWeapon::OnContact(KnifeProjectile& knife) {
+    // A knife that flies on past its path's end counts no more, even while the next one flies.
     knife.LastPointReached.Unsubscribe(this);
     knife.OnHitted.Unsubscribe(this);
-
+    if (!_isActive) return;
     Shoot(Object().Position(), Object().Right());
     _playerInput->SetBlock(false);
-    _character->CheckBulletCounter();
+    OnContactCallback();
+    _isActive = false;
 }
 
 }  // namespace tarvelo::pellix

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/content/template.h"
@@ -36,6 +37,9 @@ private:
     engine::Ref<ProjectilePath> _projectilePath;
 
     engine::Ref<PlayerInput> _playerInput;
+    bool _isActive = false;  // a knife is in flight, and has neither hit anything nor come to the path's end
+    std::function<void()> OnThrowCallback;
+    std::function<void()> OnContactCallback;
 };
 
 }  // namespace tarvelo::pellix
