@@ -22,18 +22,18 @@ void MovingPlatform::Describe(Fields& fields) {
 void MovingPlatform::Initialize() {
     _movingPart = Object().GetComponentInChildren<MovingPart>();
     _points = Object().GetComponentsInChildren<MovingPoint>();
-    if (!_points.empty()) _movingPart->Object().SetPosition(_points.front()->Object().Position());
+    if (!_points.empty()) _movingPart->SetPosition(_points.front()->Object().Position());
     if (_points.size() > 1) StartCoroutine(Travel());
 }
 
 Routine MovingPlatform::Travel() {
-    GameObject& part = _movingPart->Object();
+    const GameObject& part = _movingPart->Object();
     while (true) {
         co_await Seconds(_delayOnPoint);
         ChooseNextPoint();
         const Vec2 target = _points[_pointIndex]->Object().Position();
         while ((target - part.Position()).Length() > ArrivalDistance) {
-            part.SetPosition(MoveTowards(part.Position(), target, _speed * Time().Delta()));
+            _movingPart->Translate(MoveTowards(part.Position(), target, _speed * Time().Delta()) - part.Position());
             co_await NextFrame();
         }
     }

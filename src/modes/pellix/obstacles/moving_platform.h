@@ -3,13 +3,19 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/game_object.h"
 #include "modes/pellix/obstacles/obstacle_service.h"
 
 namespace tarvelo::pellix {
 
 enum class MovingType { Cycle, PingPong };
 
-class MovingPart : public engine::Component {};
+/// What rides from point to point: the platform itself, with its collider.
+class MovingPart : public engine::Component {
+public:
+    void SetPosition(engine::Vec2 position) const { Object().SetPosition(position); }
+    void Translate(engine::Vec2 delta) const { Object().SetPosition(Object().Position() + delta); }
+};
 class MovingPoint : public engine::Component {};
 
 /// Takes the `MovingPart` under it from one `MovingPoint` to the next, and rests at each.

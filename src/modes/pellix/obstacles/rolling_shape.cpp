@@ -15,7 +15,6 @@ using namespace engine;
 
 namespace {
 
-constexpr float MinVelocityForCollisionSound = 0.5F;
 constexpr float SpeedKeptThroughTarget = 0.8F;
 
 }  // namespace
@@ -49,7 +48,7 @@ void RollingShape::OnCollisionEnter(const Collision& collision) {
         if (!target->IsRicocheting()) _rigidbody2D->SetVelocity(_velocityBeforeImpact * SpeedKeptThroughTarget);
     } else if (collision.OtherObject.GetComponent<Bullet>()) {
         _audioFacade->HitPlay(_type);
-    } else if (_velocityBeforeImpact.Length() > MinVelocityForCollisionSound) {
+    } else if (_velocityBeforeImpact.Length() > _minVelocityForCollisionSound) {
         _audioFacade->CollisionPlay(_type);
     }
 }

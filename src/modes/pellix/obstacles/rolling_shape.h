@@ -22,6 +22,9 @@ public:
     void GetHit(engine::Vec2 velocity) override;
 
 private:
+    /// Slower knocks make no sound.
+    static constexpr float _minVelocityForCollisionSound = 0.5F;
+
     void OnFixedUpdate() override;
     void OnUpdate() override;
     void OnCollisionEnter(const engine::Collision& collision) override;

@@ -23,22 +23,33 @@ void Rope::Describe(Fields& fields) {
     fields.Optional("angleLimitLastAttachment", _angleLimitLastAttachment);
 }
 
+void FirstRopeBone::Initialize() { _hinge = Object().GetComponent<HingeJoint>(); }
+
+void FirstRopeBone::SetAttachment(Ref<RigidBody> body) const {
+    _hinge->SetConnectedBody(body);
+    _hinge->SetConnectedAnchor(std::nullopt);
+}
+
 void Rope::Initialize() {
-    Hang(Object().GetComponentInChildren<FirstRopeBone>()->Object());
-    if (_endAttachment) Load(Object().GetComponentInChildren<LastRopeBone>()->Object());
+    _firstBone = Object().GetComponentInChildren<FirstRopeBone>();
+    _lastBone = Object().GetComponentInChildren<LastRopeBone>();
+    _firstBone->Initialize();
+    _lastBone->Initialize();
+    Hang();
+    if (_endAttachment) Load();
 }
 
-void Rope::Hang(const GameObject& firstBone) const {
+void Rope::Hang() const {
     if (!_startAttachment) _hook->Object().SetActive(true);
-    if (_startAttachment && _isCentering) _startAttachment->Object().SetPosition(firstBone.Position());
-    firstBone.GetComponent<HingeJoint>()->SetConnectedBody(_startAttachment ? _startAttachment : _hook);
+    if (_startAttachment && _isCentering) _startAttachment->Object().SetPosition(_firstBone->Object().Position());
+    _firstBone->SetAttachment(_startAttachment ? _startAttachment : _hook);
 }
 
-void Rope::Load(const GameObject& lastBone) const {
+void Rope::Load() const {
     GameObject& load = _endAttachment->Object();
-    if (_isCentering) load.SetPosition(lastBone.Position());
+    if (_isCentering) load.SetPosition(_lastBone->Object().Position());
     load.AddComponent<HingeJoint>([&](HingeJoint& joint) {
-        joint.SetConnectedBody(lastBone.GetComponent<RigidBody>());
+        joint.SetConnectedBody(_lastBone->GetRigidBody2D());
         joint.SetConnectedAnchor(LoadAnchor);
         joint.SetLimits({-_angleLimitLastAttachment, _angleLimitLastAttachment});
         joint.SetUseLimits(true);
