@@ -22,8 +22,11 @@ std::vector<Ref<T>> GetComponentsInFirstGenChildren(const GameObject& parent) {
     for (const Ref<GameObject>& child : parent.Children()) {
         if (const Ref<T> component = child->GetComponent<T>()) found.push_back(component);
     }
-    if (found.empty()) throw std::runtime_error(fmt::format("{} has no levels", parent.Path()));
     return found;
+}
+
+void Deactivate(const std::vector<Ref<LevelService>>& levels) {
+    for (const auto& level : levels) level->Object().SetActive(false);
 }
 
 }  // namespace
@@ -45,42 +48,67 @@ void LevelContainer::Construct(shell::SessionProgressService& progress, shell::G
 
 void LevelContainer::Initialize() {
     _progressData = _sessionProgressService->PellixData();
-    switch (_gameMode) {
-        case shell::GameMode::FreeROZov:
-            return PlayEvent(shell::EventName::KillPlonkoTitan, *_eventLevelsContainer,
-                             &shell::PellixData::EventLevelsCompleted);
-        case shell::GameMode::ThrowKnifeEvent:
-            return PlayEvent(shell::EventName::Knife, *_throwKnifeLevelsContainer,
-                             &shell::PellixData::KnifeEventLevelCompleted);
-        case shell::GameMode::GravityGun:
-            return PlayEvent(shell::EventName::GravityGun, *_eventGravityLevelsContainer,
-                             &shell::PellixData::GravityGunEventLevelCompleted);
-        default:
-            _levels = GetComponentsInFirstGenChildren<LevelService>(*_firstLevelsContainer);
-            _loopingLevels = GetComponentsInFirstGenChildren<LevelService>(*_loopingLevelsContainer);
+    FetchLevels();
+    if (_gameMode == shell::GameMode::FreeROZov) {
+        _event = shell::EventName::KillPlonkoTitan;
+        _counter = &shell::PellixData::EventLevelsCompleted;
+    } else if (_gameMode == shell::GameMode::ThrowKnifeEvent) {
+        _event = shell::EventName::Knife;
+        _counter = &shell::PellixData::KnifeEventLevelCompleted;
+    } else if (_gameMode == shell::GameMode::GravityGun) {
+        _event = shell::EventName::GravityGun;
+        _counter = &shell::PellixData::GravityGunEventLevelCompleted;
     }
 }
 
-void LevelContainer::PlayEvent(shell::EventName event, const GameObject& container, int shell::PellixData::*counter) {
-    _event = event;
-    _levels = GetComponentsInFirstGenChildren<LevelService>(container);
-    _counter = counter;
+void LevelContainer::FetchLevels() {
+    _loopingLevels = GetComponentsInFirstGenChildren<LevelService>(*_loopingLevelsContainer);
+    _firstLevels = GetComponentsInFirstGenChildren<LevelService>(*_firstLevelsContainer);
+    _eventLevels = GetComponentsInFirstGenChildren<LevelService>(*_eventLevelsContainer);
+    _eventGravityLevels = GetComponentsInFirstGenChildren<LevelService>(*_eventGravityLevelsContainer);
+    _throwKnifeLevels = GetComponentsInFirstGenChildren<LevelService>(*_throwKnifeLevelsContainer);
 }
 
-bool LevelContainer::IsLastLevel() const { return _event && GetCurrentLevelNumber() >= std::ssize(_levels); }
+void LevelContainer::DeactivateLevels() const {
+    for (const Levels* levels :
+         {&_loopingLevels, &_firstLevels, &_eventLevels, &_eventGravityLevels, &_throwKnifeLevels}) {
+        Deactivate(*levels);
+    }
+}
 
-LevelService& LevelContainer::GetCurrentLevel() {
-    if (_event && GetLevelsCompleted() >= std::ssize(_levels)) _progressData.*_counter = 0;
+const LevelContainer::Levels* LevelContainer::EventLevels() const {
+    if (_gameMode == shell::GameMode::FreeROZov) return &_eventLevels;
+    if (_gameMode == shell::GameMode::ThrowKnifeEvent) return &_throwKnifeLevels;
+    if (_gameMode == shell::GameMode::GravityGun) return &_eventGravityLevels;
+    return nullptr;
+}
 
-    const std::size_t index = GetLevelsCompleted();
-    if (index < _levels.size()) return *_levels[index];
-    return *_loopingLevels.at((index - _levels.size()) % _loopingLevels.size());
+bool LevelContainer::IsLastLevel() const {
+    const Levels* levels = EventLevels();
+    return levels && GetCurrentLevelNumber() >= std::ssize(*levels);
+}
+
+LevelService& LevelContainer::GetLevel(int levelIndex) {
+    if (const Levels* levels = EventLevels()) {
+        if (levels->empty()) throw std::runtime_error("the event has no levels");
+        if (levelIndex >= std::ssize(*levels)) {
+            _progressData.*_counter = 0;
+            levelIndex = 0;
+        }
+        return *(*levels)[levelIndex];
+    }
+    if (levelIndex < std::ssize(_firstLevels)) return *_firstLevels[levelIndex];
+    if (_loopingLevels.empty()) throw std::runtime_error("there are no looping levels");
+    return *_loopingLevels[(levelIndex - _firstLevels.size()) % _loopingLevels.size()];
 }
 
 void LevelContainer::AdvanceLevel() {
     ++(_progressData.*_counter);
-    if (_event && GetLevelsCompleted() == std::ssize(_levels)) _eventRewardHandler->OnEventDone(*_event);
-    _sessionProgressService->SetPellixData(_progressData);
+    const Levels* levels = EventLevels();
+    if (levels && GetLevelsCompleted() == std::ssize(*levels)) _eventRewardHandler->OnEventDone(*_event);
+    SaveData();
 }
+
+void LevelContainer::SaveData() const { _sessionProgressService->SetPellixData(_progressData); }
 
 }  // namespace tarvelo::pellix

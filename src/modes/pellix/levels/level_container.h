@@ -34,15 +34,21 @@ public:
     int GetCurrentLevelNumber() const { return GetLevelsCompleted() + 1; }
     /// Only an event has a last level.
     bool IsLastLevel() const;
+    /// The templates stay hidden, as play happens on copies.
+    void DeactivateLevels() const;
+    LevelService& GetCurrentLevel() { return GetLevel(GetLevelsCompleted()); }
     /// After its last level an event starts over, and the ordinary game goes round its looping set.
-    LevelService& GetCurrentLevel();
+    LevelService& GetLevel(int levelIndex);
     /// Saves, and reports an event whose last level this was.
     void AdvanceLevel();
+    void SaveData() const;
 
 private:
     using Levels = std::vector<engine::Ref<LevelService>>;
 
-    void PlayEvent(shell::EventName event, const engine::GameObject& container, int shell::PellixData::*counter);
+    void FetchLevels();
+    /// Those of the event being played, or none.
+    const Levels* EventLevels() const;
 
     engine::Ref<engine::GameObject> _loopingLevelsContainer;
     engine::Ref<engine::GameObject> _firstLevelsContainer;
@@ -55,9 +61,12 @@ private:
     shell::GameMode _gameMode = shell::GameMode::Default;
     shell::PellixData _progressData;
 
-    // Those of the mode that is being played.
-    Levels _levels;
     Levels _loopingLevels;
+    Levels _firstLevels;
+    Levels _eventLevels;
+    Levels _eventGravityLevels;
+    Levels _throwKnifeLevels;
+    // Those of the mode being played.
     int shell::PellixData::*_counter = &shell::PellixData::LevelsCompleted;
     std::optional<shell::EventName> _event;
 };

@@ -27,9 +27,8 @@ void LevelService::Initialize() {
     _characterService = Object().GetComponentInChildren<CharacterService>();
     _hostageService = Object().GetComponentInChildren<HostageService>();
     _hostageService->Initialize();
-    if (const auto wallet = Object().GetComponentInChildren<PellixWalletPresenter>()) {
-        wallet->Construct(*_gameComponets.SessionProgressService);
-    }
+    _walletPresenter = Object().GetComponentInChildren<PellixWalletPresenter>();
+    if (_walletPresenter) _walletPresenter->Construct(*_gameComponets.SessionProgressService);
 }
 
 void LevelService::StartBulletMiniGame() {

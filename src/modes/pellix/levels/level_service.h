@@ -13,6 +13,7 @@ class CharacterService;
 class EnemiesService;
 class HostageService;
 class ObstacleService;
+class PellixWalletPresenter;
 
 enum class LevelState { Playing, Win, Lose };
 
@@ -52,6 +53,7 @@ private:
     engine::Ref<ObstacleService> _obstacleService;
     engine::Ref<CharacterService> _characterService;
     engine::Ref<HostageService> _hostageService;
+    engine::Ref<PellixWalletPresenter> _walletPresenter;  // in a level with coin bubbles
 };
 
 }  // namespace tarvelo::pellix

@@ -34,6 +34,7 @@ void LevelSwitcher::Initialize() {
     _levelContainer = Object().GetComponent<LevelContainer>();
     _levelContainer->Construct(*game.SessionProgressService, game.GameMode, *game.EventRewardHandler);
     _levelContainer->Initialize();
+    _levelContainer->DeactivateLevels();
 
     game.Tutorial->Initialize(game.GameMode);
     game.InterLevelUI->ProvideHelpers(*game.PellixProgressionRule, std::make_unique<shell::PlainLevelTextFormatter>());
