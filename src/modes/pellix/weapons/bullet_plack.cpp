@@ -22,19 +22,21 @@ void BulletPlack::Describe(Fields& fields) {
 }
 
 void BulletPlack::Construct(shell::GameMode mode) {
-    _current = _bulletPlackStandart;
-    if (mode == shell::GameMode::ThrowKnifeEvent) _current = _bulletPlackThrowKnife;
-    if (mode == shell::GameMode::GravityGun) _current = _bulletPlackGravityGun;
+    BulletPlackSprites current = _bulletPlackStandart;
+    if (mode == shell::GameMode::ThrowKnifeEvent) current = _bulletPlackThrowKnife;
+    if (mode == shell::GameMode::GravityGun) current = _bulletPlackGravityGun;
+    _fullBulletSpriteCurrent = current.FullBulletSprite;
+    _emptyBulletSpriteCurrent = current.EmptyBulletSprite;
 }
 
 void BulletPlack::SetUpPlack(int count) {
     for (; std::ssize(_bullets) > count; _bullets.pop_back()) DestroyImmediate(_bullets.back()->Object());
     while (std::ssize(_bullets) < count) _bullets.push_back(Instantiate(_bulletImagePrefab, _plack));
-    for (const Ref<Image>& icon : _bullets) icon->SetSprite(_current.FullBulletSprite);
+    for (const Ref<Image>& icon : _bullets) icon->SetSprite(_fullBulletSpriteCurrent);
 }
 
 void BulletPlack::HideBullet(int index) const {
-    if (index >= 0 && index < std::ssize(_bullets)) _bullets[index]->SetSprite(_current.EmptyBulletSprite);
+    if (index >= 0 && index < std::ssize(_bullets)) _bullets[index]->SetSprite(_emptyBulletSpriteCurrent);
 }
 
 }  // namespace tarvelo::pellix

@@ -37,7 +37,8 @@ private:
     engine::Ref<engine::GameObject> _plack;
     engine::Template<engine::Image> _bulletImagePrefab;
 
-    BulletPlackSprites _current;
+    engine::Sprite _emptyBulletSpriteCurrent;
+    engine::Sprite _fullBulletSpriteCurrent;
     std::vector<engine::Ref<engine::Image>> _bullets;
 };
 

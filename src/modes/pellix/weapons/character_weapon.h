@@ -9,6 +9,7 @@ class ParticleSystem;
 
 namespace tarvelo::pellix {
 
+class Bullet;
 class BulletPlack;
 class Character;
 class LevelService;
@@ -27,6 +28,7 @@ public:
 
     /// Spends a charge.
     virtual void Shoot(engine::Vec2 origin, engine::Vec2 direction);
+    virtual void BulletDied(Bullet& /*bullet*/) {}
 
 protected:
     CharacterWeapon() = default;

@@ -7,6 +7,7 @@
 #include "engine/physics/collision.h"
 #include "engine/physics/rigid_body.h"
 #include "modes/pellix/sound/audio_facades.h"
+#include "modes/pellix/weapons/character_weapon.h"
 #include "modes/pellix/weapons/hittable.h"
 
 namespace tarvelo::pellix {
@@ -31,7 +32,10 @@ void Bullet::Describe(Fields& fields) {
     fields.Required("sparks", _sparks);
 }
 
-void Bullet::Construct(BulletAudioFacade& audioFacade) { _audioFacade = audioFacade; }
+void Bullet::Construct(CharacterWeapon& weapon, BulletAudioFacade& audioFacade) {
+    _weapon = weapon;
+    _audioFacade = audioFacade;
+}
 
 void Bullet::Initialize() { _rigidbody2D = Object().GetComponent<RigidBody>(); }
 
@@ -46,7 +50,12 @@ void Bullet::Shoot(Vec2 origin, Vec2 direction) {
     _currentHitCount = 0;
     Object().SetPosition(origin);
     SetCourse(direction * _bulletSpeed);
-    Invoke(_bulletLifeTime, [this] { Died(); });
+    Invoke(_bulletLifeTime, [this] { Die(); });
+}
+
+void Bullet::Die() {
+    if (_weapon) _weapon->BulletDied(*this);
+    CancelInvoke();
 }
 
 void Bullet::OnCollisionEnter(const Collision& collision) {
@@ -93,7 +102,7 @@ void Bullet::Ricochet(const Collision& collision) {
 
 void Bullet::IncreaseHitCount(int hits) {
     _currentHitCount += hits;
-    if (_currentHitCount >= _maxHitCount) Died();
+    if (_currentHitCount >= _maxHitCount) Die();
 }
 
 }  // namespace tarvelo::pellix

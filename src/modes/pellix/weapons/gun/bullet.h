@@ -13,20 +13,21 @@ class RigidBody;
 namespace tarvelo::pellix {
 
 class BulletAudioFacade;
+class CharacterWeapon;
 
 /// Flies at one speed, through what it can break and off everything else, until its hits or its time are spent.
 class Bullet : public engine::Component, public shell::IInitializable, public shell::IActivable {
 public:
-    engine::Event<> Died;
-
     void Describe(engine::Fields& fields) override;
-    void Construct(BulletAudioFacade& audioFacade);
+    /// The weapon takes it back when it dies.
+    void Construct(CharacterWeapon& weapon, BulletAudioFacade& audioFacade);
     void Initialize() override;
 
     void Activate() override;
     void Deactivate() override;
 
     void Shoot(engine::Vec2 origin, engine::Vec2 direction);
+    void Die();
 
 private:
     void OnCollisionEnter(const engine::Collision& collision) override;
@@ -44,6 +45,7 @@ private:
 
     engine::Ref<engine::RigidBody> _rigidbody2D;
     engine::Ref<BulletAudioFacade> _audioFacade;
+    engine::Ref<CharacterWeapon> _weapon;
     int _currentHitCount = 0;
     // The course that it is meant to be on, whatever the solver has made of a contact.
     engine::Vec2 _lastTurn;

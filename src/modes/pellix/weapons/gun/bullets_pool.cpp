@@ -4,6 +4,7 @@
 #include "modes/pellix/scene/game_components.h"
 #include "modes/pellix/sound/audio_facades.h"
 #include "modes/pellix/sound/pellix_audio.h"
+#include "modes/pellix/weapons/character_weapon.h"
 #include "shell/toolkit/game_factory.h"
 
 namespace tarvelo::pellix {
@@ -20,14 +21,18 @@ void BulletsPool::Construct(const GameComponents& game) {
     _audioFacade->Construct(*game.PellixAudioService);
 }
 
+void BulletsPool::Construct(CharacterWeapon& weapon) {
+    _weapon = weapon;
+    for (const Ref<Bullet>& bullet : _allBullets) bullet->Construct(weapon, *_audioFacade);
+}
+
 void BulletsPool::PushAllBullets() {
     for (const Ref<Bullet>& bullet : _allBullets) Push(bullet);
 }
 
 Ref<Bullet> BulletsPool::CreateInstance(const Template<Bullet>& prefab, GameObject& parent) {
     const Ref<Bullet> bullet = _allBullets.emplace_back(_gameFactory->Create(prefab, parent));
-    bullet->Construct(*_audioFacade);
-    bullet->Died.Subscribe(this, [this, bullet] { Push(bullet); });
+    if (_weapon) bullet->Construct(*_weapon, *_audioFacade);
     return bullet;
 }
 

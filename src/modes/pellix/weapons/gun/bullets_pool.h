@@ -13,13 +13,16 @@ class GameFactory;
 namespace tarvelo::pellix {
 
 class BulletAudioFacade;
+class CharacterWeapon;
 struct GameComponents;
 
-/// The scene's bullets. Each comes back by itself when it dies.
+/// The scene's bullets. Each goes back through the weapon that fired it when it dies.
 class BulletsPool : public shell::ObjectsPool<Bullet> {
 public:
     void Describe(engine::Fields& fields) override;
     void Construct(const GameComponents& game);
+    /// The level's gun, which every bullet goes back through, also those made later.
+    void Construct(CharacterWeapon& weapon);
 
     /// Takes back those that are still in flight.
     void PushAllBullets();
@@ -30,6 +33,7 @@ private:
     engine::Ref<BulletAudioFacade> _audioFacade;
 
     engine::Ref<shell::GameFactory> _gameFactory;
+    engine::Ref<CharacterWeapon> _weapon;
     std::vector<engine::Ref<Bullet>> _allBullets;
 };
 

@@ -20,7 +20,10 @@ void StandartCharacterWeapon::Describe(Fields& fields) {
 void StandartCharacterWeapon::Construct(const GameComponents& game, LevelService& level, Character& character) {
     CharacterWeapon::Construct(game, level, character);
     _bulletsPool = game.BulletsPool;
+    _bulletsPool->Construct(*this);
 }
+
+void StandartCharacterWeapon::BulletDied(Bullet& bullet) { _bulletsPool->Push(bullet); }
 
 void StandartCharacterWeapon::Shoot(Vec2 origin, Vec2 direction) {
     _bulletsPool->Pop()->Shoot(origin, direction);

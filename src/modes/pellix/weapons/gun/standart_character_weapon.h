@@ -23,6 +23,8 @@ public:
 
     bool FiresOnRelease() const override { return true; }
     void Shoot(engine::Vec2 origin, engine::Vec2 direction) override;
+    /// Back into the pool.
+    void BulletDied(Bullet& bullet) override;
 
 private:
     engine::Template<engine::ParticleSystem> _usedShell;
