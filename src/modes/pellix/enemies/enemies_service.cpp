@@ -19,12 +19,19 @@ void EnemiesService::Variant::Describe(Fields& fields) {
 
 void EnemiesService::Describe(Fields& fields) { fields.Required("enemiesList", _enemiesList); }
 
-void EnemiesService::Construct(const GameComponents& game, LevelService& level) {
+void EnemiesService::Initialize() {
+    _points = Object().GetComponentsInChildren<EnemyPoint>(Inactive::Include);
+    _enemies.clear();
+}
+
+void EnemiesService::ConstructOld(LevelService& level) {
     _levelService = level;
-    for (const auto& point : Object().GetComponentsInChildren<EnemyPoint>(Inactive::Include)) {
-        const Ref<Enemy> enemy = _enemies.emplace_back(game.GameFactory->Create(TemplateFor(*point), Object()));
+    for (const auto& point : _points) {
+        const Ref<Enemy> enemy =
+            _enemies.emplace_back(_gameComponets.GameFactory->Create(TemplateFor(*point), Object()));
+        enemy->Construct(_gameComponets, *this);
+        enemy->Initialize();
         enemy->Object().SetPosition(point->GetPosition());
-        enemy->Construct(game, *this);
     }
 }
 

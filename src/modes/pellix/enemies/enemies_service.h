@@ -6,6 +6,8 @@
 #include "engine/content/template.h"
 #include "engine/core/component.h"
 #include "modes/pellix/levels/point.h"
+#include "modes/pellix/scene/game_components.h"
+#include "shell/toolkit/lifecycle.h"
 
 namespace tarvelo::pellix {
 
@@ -14,10 +16,13 @@ class LevelService;
 struct GameComponents;
 
 /// Puts an enemy, facing the player, on each `EnemyPoint` under it. The last to die wins the level.
-class EnemiesService : public engine::Component {
+class EnemiesService : public engine::Component, public shell::IInitializable {
 public:
     void Describe(engine::Fields& fields) override;
-    void Construct(const GameComponents& game, LevelService& level);
+    void Initialize() override;
+    void Construct(const GameComponents& game) { _gameComponets = game; }
+    /// Spawns them, once the level's character stands where they can face it.
+    void ConstructOld(LevelService& level);
 
     void EnemyDied(Enemy& enemy);
 
@@ -35,6 +40,8 @@ private:
     std::map<EnemyType, Variant> _enemiesList;
 
     engine::Ref<LevelService> _levelService;
+    GameComponents _gameComponets{};
+    std::vector<engine::Ref<EnemyPoint>> _points;
     std::vector<engine::Ref<Enemy>> _enemies;  // the living
 };
 

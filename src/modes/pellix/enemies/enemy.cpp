@@ -32,10 +32,15 @@ void Enemy::Describe(Fields& fields) {
 }
 
 void Enemy::Construct(const GameComponents& game, EnemiesService& enemies) {
+    _gameComponents = game;
     _enemiesService = enemies;
     _audioFacade->Construct(*game.PellixAudioService);
+}
+
+void Enemy::Initialize() {
     _ragdoll->Initialize();
     _ragdoll->SetIgnoreColliders();
+    OnInitialize();
     StartCoroutine(CheckGrounded());
 }
 

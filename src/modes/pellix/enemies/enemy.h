@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/core/math.h"
+#include "modes/pellix/scene/game_components.h"
 #include "modes/pellix/weapons/hittable.h"
+#include "shell/toolkit/lifecycle.h"
 
 namespace tarvelo::shell {
 class RagdollService;
@@ -15,10 +17,12 @@ class GroundedService;
 struct GameComponents;
 
 /// Base of the enemies. One stands still until it dies or loses its footing, and bullets fly on through it.
-class Enemy : public Hittable<> {
+class Enemy : public Hittable<>, public shell::IInitializable {
 public:
     void Describe(engine::Fields& fields) override;
-    virtual void Construct(const GameComponents& game, EnemiesService& enemies);
+    void Construct(const GameComponents& game, EnemiesService& enemies);
+    /// Readies the ragdoll and starts the fall check, and then what is its kind's own.
+    void Initialize() final;
 
     bool IsBoss() const { return _isBoss; }
     bool IsDead() const { return _isDead; }
@@ -30,10 +34,12 @@ public:
 protected:
     Enemy() = default;
 
+    virtual void OnInitialize() {}
     /// The one hit that counts, just before the death is reported.
     virtual void OnGetHit() = 0;
 
     engine::Ref<shell::RagdollService> _ragdoll;
+    GameComponents _gameComponents{};
 
 private:
     engine::Routine CheckGrounded();

@@ -42,8 +42,8 @@ void ToiletEnemy::Describe(Fields& fields) {
     fields.Required("deathParticle", _deathParticle);
 }
 
-void ToiletEnemy::Construct(const GameComponents& game, EnemiesService& enemies) {
-    Enemy::Construct(game, enemies);
+void ToiletEnemy::OnInitialize() {
+    const GameComponents& game = _gameComponents;
     _facesBullets = game.GameMode != shell::GameMode::ThrowKnifeEvent && game.GameMode != shell::GameMode::GravityGun;
     _collider->SetEnabled(_facesBullets);
     _polygonCollider->SetEnabled(!_facesBullets);

@@ -25,7 +25,6 @@ struct GameComponents;
 class ToiletEnemy : public Enemy {
 public:
     void Describe(engine::Fields& fields) override;
-    void Construct(const GameComponents& game, EnemiesService& enemies) override;
 
     /// From now on a hard knock is a hit.
     void OnCatched() { _dieFromGravity = true; }
@@ -33,6 +32,7 @@ public:
 
 private:
     void OnCollisionEnter(const engine::Collision& collision) override;
+    void OnInitialize() override;
     void OnGetHit() override;
 
     void HurtBoss();

@@ -26,18 +26,20 @@ void LevelService::Initialize() {
     _obstacleService = Object().GetComponentInChildren<ObstacleService>();
     _characterService = Object().GetComponentInChildren<CharacterService>();
     _hostageService = Object().GetComponentInChildren<HostageService>();
-    _hostageService->Initialize();
     _walletPresenter = Object().GetComponentInChildren<PellixWalletPresenter>();
     if (_walletPresenter) _walletPresenter->Construct(*_gameComponets.SessionProgressService);
 }
 
 void LevelService::StartBulletMiniGame() {
+    _enemiesService->Initialize();
     _obstacleService->Construct(_gameComponets);
+    _hostageService->Initialize();
     _characterService->CreateCharacter(_gameComponets, *this);
     _hostageService->Construct(_gameComponets, *this);
     _hostageService->Generate();
     // After the character, whom they face.
-    _enemiesService->Construct(_gameComponets, *this);
+    _enemiesService->Construct(_gameComponets);
+    _enemiesService->ConstructOld(*this);
 }
 
 void LevelService::Activate() { Object().SetActive(true); }
