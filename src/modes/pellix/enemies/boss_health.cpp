@@ -45,10 +45,14 @@ void BossHealth::Construct(const HealthBar& bar, const GameComponents& game) {
     _sessionProgressService = game.SessionProgressService;
     game.LevelSwitcher->CurrentLevel().Finished.Subscribe(this, &BossHealth::Save);
 
+    SetHealth();
+    _healthBar.OnValueChanged(_currentHealth, _maxHealth);
+}
+
+void BossHealth::SetHealth() {
     shell::PellixEventData data = _sessionProgressService->PellixEventData();
     const float stored = SlotOf(_bossType, data);
     _currentHealth = stored == 0 ? _maxHealth : stored;
-    _healthBar.OnValueChanged(_currentHealth, _maxHealth);
 }
 
 void BossHealth::OnHit() {

@@ -41,6 +41,8 @@ public:
     void OnHit();
 
 private:
+    /// As stored; a stored 0 is a boss who has been killed, and is whole again.
+    void SetHealth();
     void Save() const;
 
     float _maxHealth = 3;

@@ -19,9 +19,9 @@ constexpr float EffectScalePerRadius = 0.5F;
 }  // namespace
 
 void DynamiteInspector::Describe(Fields& fields) {
-    fields.Required("force", Force);
-    fields.Required("radius", Radius);
-    fields.Required("explosiveDelayDivider", ExplosiveDelayDivider);
+    fields.Required("force", _force);
+    fields.Required("radius", _radius);
+    fields.Required("explosiveDelayDivider", _explosiveDelayDivider);
 }
 
 void DynamiteLogic::Describe(Fields& fields) {
@@ -31,7 +31,7 @@ void DynamiteLogic::Describe(Fields& fields) {
 
 void DynamiteLogic::Initialize() {
     _dynamiteInspector = Object().GetComponent<DynamiteInspector>();
-    const float scale = _dynamiteInspector->Radius * EffectScalePerRadius;
+    const float scale = _dynamiteInspector->Radius() * EffectScalePerRadius;
     _particle->Object().SetLocalScale({scale, scale});
 }
 
@@ -46,10 +46,10 @@ void DynamiteLogic::GetHit(Vec2 /*velocity*/) {
 void DynamiteLogic::Blast() const {
     const DynamiteInspector& blast = *_dynamiteInspector;
     const Vec2 centre = Object().Position();
-    for (const Ref<Collider>& collider : Physics().OverlapCircle(centre, blast.Radius)) {
+    for (const Ref<Collider>& collider : Physics().OverlapCircle(centre, blast.Radius())) {
         const auto target = collider->Object().GetComponent<IHittable>();
         const Vec2 way = collider->Object().Position() - centre;
-        if (target) target->DelayHit(way.Length() / blast.ExplosiveDelayDivider, way.Normalized() * blast.Force);
+        if (target) target->DelayHit(way.Length() / blast.ExplosiveDelayDivider(), way.Normalized() * blast.Force());
     }
 }
 

@@ -10,11 +10,17 @@ namespace tarvelo::pellix {
 /// The blast of the explosive on its object.
 class DynamiteInspector : public engine::Component {
 public:
-    float Force = 0;
-    float Radius = 0;
-    float ExplosiveDelayDivider = 1;  // how fast the blast spreads, in units a second
-
     void Describe(engine::Fields& fields) override;
+
+    float Force() const { return _force; }
+    float Radius() const { return _radius; }
+    /// How fast the blast spreads, in units a second.
+    float ExplosiveDelayDivider() const { return _explosiveDelayDivider; }
+
+private:
+    float _force = 0;
+    float _radius = 0;
+    float _explosiveDelayDivider = 1;
 };
 
 /// Explodes at any hit. The blast hits everything in its radius alike, through walls, and the further the later.

@@ -16,13 +16,14 @@ void ObstacleBase::Construct(HittableAudioFacade& audioFacade) { _audioFacade = 
 
 void ObstacleService::Describe(Fields& fields) { fields.Required("audioFacade", _audioFacade); }
 
-void ObstacleService::Construct(const GameComponents& game) const {
+void ObstacleService::Construct(const GameComponents& game) {
     _audioFacade->Construct(*game.PellixAudioService);
     if (game.GameMode == shell::GameMode::GravityGun) {
         for (const auto& catchable : Object().GetComponentsInChildren<InteractableObject>(Inactive::Include))
             catchable->Construct();
     }
-    for (const auto& obstacle : Object().GetComponentsInChildren<ObstacleBase>(Inactive::Include)) {
+    _obstacles = Object().GetComponentsInChildren<ObstacleBase>(Inactive::Include);
+    for (const auto& obstacle : _obstacles) {
         obstacle->Construct(*_audioFacade);
         obstacle->Initialize();
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/component.h"
 #include "shell/toolkit/lifecycle.h"
 
@@ -24,10 +26,11 @@ protected:
 class ObstacleService : public engine::Component {
 public:
     void Describe(engine::Fields& fields) override;
-    void Construct(const GameComponents& game) const;
+    void Construct(const GameComponents& game);
 
 private:
     engine::Ref<HittableAudioFacade> _audioFacade;
+    std::vector<engine::Ref<ObstacleBase>> _obstacles;
 };
 
 }  // namespace tarvelo::pellix

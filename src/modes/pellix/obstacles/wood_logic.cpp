@@ -15,21 +15,13 @@ namespace tarvelo::pellix {
 
 using namespace engine;
 
-namespace {
-
-constexpr float HitVelocityTolerance = 0.01F;
-// Seconds in which what lies on the plank can settle.
-constexpr float DelayUntilHittable = 0.1F;
-
-}  // namespace
-
 void WoodLogic::Initialize() {
     _particle->Settings.Box = Object().GetComponent<SpriteRenderer>()->Size();
-    Invoke(DelayUntilHittable, [this] { _isHittable = true; });
+    Invoke(_delayUntilHittable, [this] { _isHittable = true; });
 }
 
 void WoodLogic::GetHit(Vec2 velocity) {
-    if (velocity.Length() < HitVelocityTolerance || !std::exchange(_isHittable, false)) return;
+    if (velocity.Length() < _hitVelocityTolerance || !std::exchange(_isHittable, false)) return;
     // As seen, so that a post has next to none.
     const float width = Object().GetComponent<Collider>()->Bounds().Size().X;
     _audioFacade->PlayWoodBreak();

@@ -13,6 +13,10 @@ public:
     void GetHit(engine::Vec2 velocity) override;
 
 private:
+    static constexpr float _hitVelocityTolerance = 0.01F;
+    /// Seconds of game time in which what lies on the plank can settle.
+    static constexpr float _delayUntilHittable = 0.1F;
+
     void DropLoad(float width) const;
 
     bool _isHittable = false;
