@@ -20,10 +20,17 @@ void Character::Describe(Fields& fields) {
     fields.Required("weapon", _weapon);
 }
 
-void Character::Construct(const GameComponents& game, LevelService& level) {
+void Character::Construct(const GameComponents& game, LevelService& level, Vec2 position) {
+    _gameComponents = game;
     _levelService = level;
     _audioFacade->Construct(*game.PellixAudioService);
-    _weapon->Construct(game, level, *this);
+    Object().SetPosition(position);
+}
+
+void Character::Initialize() { _weapon->Construct(_gameComponents, *_levelService, *this); }
+
+void Character::SetHandSelection() const {
+    _aimable->SetEnabled(true);
     _aimable->Initialize();
     _audioFacade->PlayPistolStart();
 }

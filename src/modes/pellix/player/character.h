@@ -3,6 +3,7 @@
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "modes/pellix/player/player_input.h"
+#include "modes/pellix/scene/game_components.h"
 
 namespace tarvelo::engine {
 class StateAnimator;
@@ -20,7 +21,11 @@ struct GameComponents;
 class Character : public engine::Component {
 public:
     void Describe(engine::Fields& fields) override;
-    void Construct(const GameComponents& game, LevelService& level);
+    void Construct(const GameComponents& game, LevelService& level, engine::Vec2 position);
+    /// Readies its weapon for the level.
+    void Initialize();
+    /// Readies the aim, the view of the hand that holds the weapon.
+    void SetHandSelection() const;
 
     // The finger, in the world.
     void StartAiming(engine::Vec2 point) const;
@@ -41,6 +46,7 @@ private:
     engine::Ref<CharacterWeapon> _weapon;
 
     engine::Ref<LevelService> _levelService;
+    GameComponents _gameComponents{};
 };
 
 }  // namespace tarvelo::pellix

@@ -18,9 +18,11 @@ using namespace engine;
 void CharacterService::Describe(Fields& fields) { fields.Required("characterPrefabs", _characterPrefabs); }
 
 void CharacterService::CreateCharacter(const GameComponents& game, LevelService& level) {
+    _characterPoint = Object().GetComponentInChildren<CharacterPoint>();
     _currentCharacter = game.GameFactory->Create(Random().Pick(_characterPrefabs), Object());
-    _currentCharacter->Object().SetPosition(Object().GetComponentInChildren<CharacterPoint>()->GetPosition());
-    _currentCharacter->Construct(game, level);
+    _currentCharacter->Construct(game, level, _characterPoint->GetPosition());
+    _currentCharacter->Initialize();
+    _currentCharacter->SetHandSelection();
 
     game.PlayerInput->Construct(*_currentCharacter, *game.Camera);
     StartCoroutine(EnableInput(game.PlayerInput));

@@ -8,6 +8,7 @@
 namespace tarvelo::pellix {
 
 class Character;
+class CharacterPoint;
 class LevelService;
 class PlayerInput;
 struct GameComponents;
@@ -25,6 +26,7 @@ private:
 
     std::vector<engine::Template<Character>> _characterPrefabs;
 
+    engine::Ref<CharacterPoint> _characterPoint;
     engine::Ref<Character> _currentCharacter;
 };
 
