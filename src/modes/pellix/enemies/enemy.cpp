@@ -5,6 +5,7 @@
 #include "engine/content/fields.h"
 #include "modes/pellix/enemies/enemies_service.h"
 #include "modes/pellix/enemies/grounded_service.h"
+#include "modes/pellix/enemies/hittable_bone.h"
 #include "modes/pellix/scene/game_components.h"
 #include "modes/pellix/sound/audio_facades.h"
 #include "modes/pellix/sound/pellix_audio.h"
@@ -40,6 +41,9 @@ void Enemy::Construct(const GameComponents& game, EnemiesService& enemies) {
 void Enemy::Initialize() {
     _ragdoll->Initialize();
     _ragdoll->SetIgnoreColliders();
+    for (const auto& part : Object().GetComponentsInChildren<IEnemyService>(Inactive::Include)) {
+        part->Initialize(_gameComponents, *this);
+    }
     OnInitialize();
     StartCoroutine(CheckGrounded());
 }

@@ -43,12 +43,15 @@ void PhysicsDamageListener::Describe(Fields& fields) {
     fields.Required("interactionMask", _interactionMask);
 }
 
-void PhysicsDamageListener::OnCollisionEnter(const Collision& collision) {
-    if (!_interactionMask.Contains(collision.OtherObject.Layer())) return;
-    if (collision.RelativeVelocity.Length() < _minVelocityDamage) return;
+void PhysicsDamageListener::Initialize(const GameComponents& /*game*/, Enemy& enemy) {
+    _bone = Object().GetComponent<HittableBone>();
+    _enemy = enemy;
+}
 
-    const Ref<HittableBone> bone = Object().GetComponent<HittableBone>();
-    if (!collision.OtherObject.IsUnder(bone->Root().Object())) bone->GetHit(collision.RelativeVelocity);
+void PhysicsDamageListener::OnCollisionEnter(const Collision& collision) {
+    if (!_enemy || !_interactionMask.Contains(collision.OtherObject.Layer())) return;
+    if (collision.RelativeVelocity.Length() < _minVelocityDamage) return;
+    if (!collision.OtherObject.IsUnder(_enemy->Object())) _bone->GetHit(collision.RelativeVelocity);
 }
 
 }  // namespace tarvelo::pellix

@@ -13,6 +13,7 @@ class ParticleSystem;
 namespace tarvelo::pellix {
 
 class Enemy;
+struct GameComponents;
 
 /// A part of the enemy above it. Its first hit kills him, and the part bleeds and comes off.
 class HittableBone : public Hittable<> {
@@ -32,16 +33,28 @@ private:
     bool _isDamaged = false;
 };
 
-/// Beside a `HittableBone`: anything on `interactionMask` that strikes the part fast enough is a hit.
-class PhysicsDamageListener : public engine::Component {
+/// A part of an enemy that the enemy readies as it is initialised.
+class IEnemyService {
+public:
+    virtual ~IEnemyService() = default;
+
+    virtual void Initialize(const GameComponents& game, Enemy& enemy) = 0;
+};
+
+/// Beside a `HittableBone`: anything on `interactionMask`, other than the enemy himself, that strikes the part fast
+/// enough is a hit.
+class PhysicsDamageListener : public engine::Component, public IEnemyService {
 public:
     void Describe(engine::Fields& fields) override;
+    void Initialize(const GameComponents& game, Enemy& enemy) override;
 
 private:
     void OnCollisionEnter(const engine::Collision& collision) override;
 
     float _minVelocityDamage = 0.05F;
     engine::LayerMask _interactionMask;
+    engine::Ref<HittableBone> _bone;
+    engine::Ref<Enemy> _enemy;
 };
 
 }  // namespace tarvelo::pellix
