@@ -2,7 +2,9 @@
 
 #include "engine/carving/carvable_sprite.h"
 #include "engine/content/content_library.h"
+#include "engine/content/object_pool.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/collision.h"
 #include "engine/physics/rigid_body.h"
 #include "sandbox/characters/character_presenter.h"
 #include "sandbox/characters/health/health_component.h"
@@ -13,6 +15,7 @@
 #include "sandbox/items/destruction/destructible_obstacle.h"
 #include "sandbox/items/destruction/obstacle_destructible_part.h"
 #include "sandbox/items/destruction/stamp.h"
+#include "sandbox/items/guns/bullet.h"
 #include "sandbox/items/props/environment_object.h"
 #include "support/damage_play.h"
 
@@ -53,12 +56,16 @@ protected:
 };
 
 TEST_F(DamageRules, EveryChangeOfHealthPaysUntilDeathWhichIsFinal) {
-    HealthComponent& health = Health(*StandMan());
+    const Ref<Character> man = StandMan();
+    HealthComponent& health = Health(*man);
     std::vector<std::string> heard;
     health.OnDeath.Subscribe(&listener, [&] { heard.emplace_back("death"); });
     health.OnHealthChange.Subscribe(&listener, [&](int value) { heard.push_back(std::to_string(value)); });
 
     health.ApplyDamage(30);
+    // A second construction, such as a level's, rewires nothing and heals nothing.
+    man->Object().GetComponent<CharacterPresenter>()->Construct(Services());
+    EXPECT_EQ(health.Health(), 70);
     health.Heal(500);
     health.DieImmediate();
     health.DieImmediate();
@@ -224,6 +231,27 @@ children:
     EXPECT_EQ(loadOf(PhysicMaterialType::Fire), "");
 }
 
+TEST_F(DamageRules, ABulletThatStopsHitsNothingMoreInThatStep) {
+    const Ref<GameObject> crate = MakeProp("crate", "DestructibleObstacle: {healthValue: 20}");
+    const Ref<GameObject> barrel = CreateObject("Barrel");
+    barrel->SetPosition(crate->Position());
+    const ObjectPool pool(Template<>("sandbox/items/bullets/pistol"));
+    Bullet& bullet = Bullet::Fire(*Services().PoolHub, pool, *barrel, 15);
+
+    // Two colliders of the crate, reported after the same step.
+    const Vec2 point = crate->Position();
+    const Collision contact{*bullet.Object().GetComponent<Collider>(),
+                            *crate->GetComponent<Collider>(),
+                            *crate,
+                            crate->GetComponent<RigidBody>(),
+                            {&point, 1},
+                            {-1, 0},
+                            {-40, 0}};
+    for (int i = 0; i < 2; ++i) static_cast<Component&>(bullet).OnCollisionEnter(contact);
+    EXPECT_FALSE(IsBroken(crate));
+    EXPECT_FALSE(bullet.Object().IsActive());
+}
+
 TEST_F(DamageRules, WhatBreaksAProp) {
     const struct {
         const char* Prop;
@@ -263,12 +291,13 @@ TEST_F(DamageRules, ACrateLeftInLavaBurnsThroughAndItsShardsDoNotBurn) {
 
 TEST_F(DamageRules, ShardsTakeHalfTheSpeedOnceAndStuckBladesLetGo) {
     const Ref<GameObject> crate = MakeProp("crate", "Fracturer: {burst: 0, minPoints: 4, maxPoints: 4}");
-    crate->GetComponent<EnvironmentObject>()->Construct(Services());
     crate->GetComponent<RigidBody>()->SetVelocity({8, 2});
     int releases = 0;
     for (int stabs = 0; stabs < 2; ++stabs) {
         crate->GetComponent<DestructibleObstacle>()->OnMeleeStucked(&listener, [&] { ++releases; });
     }
+    // Constructed again, as a level does: the blades stuck in it are not forgotten.
+    crate->GetComponent<EnvironmentObject>()->Construct(Services());
 
     Hurt(*crate, 100, DamageType::Range);
     EXPECT_EQ(releases, 1);
