@@ -8,6 +8,7 @@
 #include "engine/input/input_state.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
+#include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/label.h"
 #include "sandbox/items/props/environment_object.h"
@@ -215,6 +216,24 @@ TEST_F(SandboxPlay, TheCoinButtonPaysOnlyForAWholeVideo) {
     player.Tap("CoinsReward");
     WatchAd(player);
     EXPECT_EQ(player.Read("CoinCounter"), "300");
+}
+
+/// The library lists one more prop, which has no template.
+class SandboxWithAStrayEntry : public SandboxPlay {
+protected:
+    void SetUp() override {
+        const std::string file = "sandbox/library/environment.yaml";
+        const std::string stray = "\n  - {name: Stray, id: 5d0e2b9c-2f6a-4c1e-9d3b-7a1f0c8e4b21, price: 5}\n";
+        WriteContent(file, ReadFile(*Content().FindFile(file)) + stray);
+        OpenSandbox();
+    }
+};
+
+TEST_F(SandboxWithAStrayEntry, ItsTileIsShownButSpawnsNothingAndCostsNothing) {
+    EXPECT_TRUE(TakeError("Stray has no template"));
+    TapTile("Stray");
+    EXPECT_FALSE(TapWorld({0, -4}));
+    EXPECT_EQ(Coins(), 200);
 }
 
 TEST_F(SandboxPlay, AnEventsItemShowsOnceItIsWonAndTheSandboxIsOpenedAgain) {

@@ -1,7 +1,10 @@
+#include "engine/audio/mixer.h"
 #include "engine/content/fields.h"
 #include "engine/core/clock.h"
+#include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "sandbox/core/signal_bus.h"
+#include "sandbox/scene/buttons/base_button.h"
 #include "sandbox/scene/buttons/open_url.h"
 #include "sandbox/scene/debug/block_ad.h"
 #include "sandbox/scene/debug/cheats.h"
@@ -90,6 +93,13 @@ TEST_F(SmallComponents, ButtonsCanOpenALinkAndEndALevel) {
 
     EXPECT_EQ(heard, "win lose");
     EXPECT_EQ(player.OpenedUrls(), std::vector<std::string>{"https://example.com"});
+}
+
+TEST_F(SmallComponents, AButtonThatWasGivenNoAudioIsSilent) {
+    Make("components: {Button: {}, BaseButton: {clickSound: true, soundTypes: [UI]}}");
+    player.RunFrames(1);
+    EXPECT_NO_THROW(Find<Button>()->Clicked());
+    EXPECT_TRUE(Audio().Voices().empty());
 }
 
 }  // namespace
