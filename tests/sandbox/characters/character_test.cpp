@@ -152,6 +152,20 @@ TEST_F(CharacterTest, StaysWeightlessUntilTheLastStairIsLeftOrItDies) {
     EXPECT_TRUE(Lies(*man));
 }
 
+TEST_F(CharacterTest, OffTheStairsEveryBodyGoesOnAtUnitSpeed) {
+    const Ref<Character> man = StandMan();
+    const Ref<StairsHasher> hasher = man->Object().GetComponent<StairsHasher>();
+    const Ref<Stair> stair = CreateObject("Stair")->AddComponent<Stair>();
+    hasher->AddStair(stair);
+    man->InputMovement({0, 1});
+    player.Wait(0.5);
+
+    hasher->RemoveStair(stair);
+    for (const Ref<CharacterBone>& bone : man->Bones()) {
+        EXPECT_NEAR(bone->RigidBody2D()->Velocity().Length(), 1, 1e-3F) << bone->Object().Name();
+    }
+}
+
 TEST_F(CharacterTest, RidesAVehicleUntilTheExitButton) {
     const Ref<Character> man = StandMan();
     const Ref<SortingGroup> sorting = man->Object().GetComponent<SortingGroup>();
