@@ -463,10 +463,22 @@ TEST_F(WeaponsPlay, TheTurretIsSwitchedByItsButtonAndShootsOnlyZombies) {
     EXPECT_TRUE(turret->GetComponentInChildren<LineRenderer>()->IsEnabled());
     EXPECT_FALSE(Find<AutoTurret>()->IsAttack());
 
-    Make("layer: Zombie\nposition: [-5, -5]\ncomponents: {CircleCollider: {}}");
+    const Ref<GameObject> zombie = Make("layer: Zombie\nposition: [-5, -5]\ncomponents: {CircleCollider: {}}");
     player.Wait(4);
     EXPECT_TRUE(Find<AutoTurret>()->IsAttack());
-    EXPECT_NEAR(DeltaAngle(turret->Find("Mount/Head")->Right().Angle(), 160), 0, 3);
+    const Ref<GameObject> head = turret->Find("Mount/Head");
+    EXPECT_NEAR(DeltaAngle(head->Right().Angle(), 160), 0, 3);
+
+    // One that gets away while the head turns to it still draws a burst.
+    DestroyImmediate(zombie);
+    player.Wait(1);
+    const Ref<GameObject> runner = Make("layer: Zombie\nposition: [9, -5]\ncomponents: {CircleCollider: {}}");
+    ASSERT_TRUE(player.WaitUntil([&] { return std::abs(DeltaAngle(head->Right().Angle(), 160)) > 10; }, 2));
+    DestroyImmediate(runner);
+    player.RunFrames(2);
+    EXPECT_TRUE(Find<AutoTurret>()->IsAttack());
+    player.Wait(1);
+    EXPECT_FALSE(Find<AutoTurret>()->IsAttack());
 
     player.Tap("Power");
     EXPECT_FALSE(Find<AutoTurret>()->IsAttack());
