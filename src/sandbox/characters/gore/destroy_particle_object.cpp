@@ -6,8 +6,8 @@ namespace tarvelo::sandbox {
 
 using namespace engine;
 
-void DestroyParticleObject::Describe(Fields& fields) { fields.Required("timeToDestroy", _timeToDestroy); }
+void DestroyParticleObject::Describe(Fields& fields) { fields.Required("timeToDestroy", TimeToDestroy); }
 
-void DestroyParticleObject::OnStart() { Destroy(Object(), _timeToDestroy); }
+void DestroyParticleObject::OnStart() { Destroy(Object(), TimeToDestroy); }
 
 }  // namespace tarvelo::sandbox

@@ -9,10 +9,10 @@ class DestroyParticleObject : public engine::Component {
 public:
     void Describe(engine::Fields& fields) override;
 
+    float TimeToDestroy = 0;
+
 private:
     void OnStart() override;
-
-    float _timeToDestroy = 0;
 };
 
 }  // namespace tarvelo::sandbox

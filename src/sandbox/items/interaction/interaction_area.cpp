@@ -11,8 +11,6 @@ using namespace engine;
 
 void InteractionArea::Describe(Fields& fields) { fields.Required("buttons", _buttons); }
 
-Ref<BaseCharacter> InteractionArea::Visitor() const { return _lastTrigger ? _lastTrigger->BaseCharacter() : nullptr; }
-
 void InteractionArea::OnTriggerEnter(Collider& other) {
     const auto trigger = other.Object().GetComponent<IInteractionTrigger>();
     if (!trigger || !trigger->CanInteract() || !IsAvailable()) return;

@@ -6,7 +6,6 @@
 
 namespace tarvelo::sandbox {
 
-class BaseCharacter;
 class IInteractionTrigger;
 class InteractionButton;
 
@@ -22,8 +21,8 @@ class InteractionArea : public engine::Component, public IInteractable {
 public:
     void Describe(engine::Fields& fields) override;
 
-    /// The character that came last; empty once one has left.
-    engine::Ref<BaseCharacter> Visitor() const;
+    /// The sensor of the character that came last; empty once one has left.
+    engine::Ref<IInteractionTrigger> LastTrigger() const { return _lastTrigger; }
 
 protected:
     /// Whether the item has anything to offer to a character that enters now.

@@ -8,14 +8,6 @@ namespace tarvelo::sandbox {
 
 using namespace engine;
 
-namespace {
-
-constexpr float AnimationDuration = 0.3F;
-constexpr float ScaleAnimationDuration = 0.6F;
-constexpr float ScaleAnimationDelta = 1.15F;
-
-}  // namespace
-
 void InteractionButton::OnStart() {
     if (!_baseButton) Init();
 }
@@ -37,7 +29,7 @@ void InteractionButton::Show() {
     StopAnimations();
     Object().SetActive(true);
     Object().SetLocalScale({});
-    _showTween = Tweens().Scale(Object(), _originScale, AnimationDuration).Eased(Ease::OutBack).OnComplete([this] {
+    _showTween = Tweens().Scale(Object(), _originScale, _animationDuration).Eased(Ease::OutBack).OnComplete([this] {
         ScaleAnimation();
     });
 }
@@ -46,14 +38,14 @@ void InteractionButton::Hide() {
     if (!std::exchange(_able, false)) return;
 
     StopAnimations();
-    _hideTween = Tweens().Scale(Object(), 0, AnimationDuration).Eased(Ease::InOutSine).OnComplete([this] {
+    _hideTween = Tweens().Scale(Object(), 0, _animationDuration).Eased(Ease::InOutSine).OnComplete([this] {
         Object().SetActive(false);
     });
 }
 
 void InteractionButton::ScaleAnimation() {
     _scaleAnimation = Tweens()
-                          .Scale(Object(), _originScale * ScaleAnimationDelta, ScaleAnimationDuration)
+                          .Scale(Object(), _originScale * _scaleAnimationDelta, _scaleAnimationDuration)
                           .Loop(LoopType::BackAndForth);
 }
 

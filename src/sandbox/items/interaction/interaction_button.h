@@ -27,6 +27,10 @@ protected:
     bool IsAble() const { return _able; }
 
 private:
+    static constexpr float _animationDuration = 0.3F;
+    static constexpr float _scaleAnimationDuration = 0.6F;
+    static constexpr float _scaleAnimationDelta = 1.15F;
+
     void OnStart() override;
 
     void ScaleAnimation();

@@ -3,6 +3,7 @@
 #include "engine/content/fields.h"
 #include "engine/physics/collider.h"
 #include "sandbox/characters/base_character.h"
+#include "sandbox/characters/control/character_interaction_trigger.h"
 #include "sandbox/items/weapons/pickable_weapon.h"
 
 namespace tarvelo::sandbox {
@@ -34,7 +35,10 @@ void WeaponInteractionButton::Describe(Fields& fields) {
 
 void WeaponInteractionButton::OnClick() {
     Hide();
-    if (const Ref<BaseCharacter> visitor = _weaponInteraction->Visitor()) visitor->PickUpWeapon(*_pickableWeapon);
+    const Ref<IInteractionTrigger> trigger = _weaponInteraction->LastTrigger();
+    if (const Ref<BaseCharacter> visitor = trigger ? trigger->BaseCharacter() : nullptr) {
+        visitor->PickUpWeapon(*_pickableWeapon);
+    }
 }
 
 void StaticWeaponInterButton::Describe(Fields& fields) {

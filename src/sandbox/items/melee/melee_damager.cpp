@@ -15,14 +15,14 @@ namespace tarvelo::sandbox {
 using namespace engine;
 
 void MeleeDamager::Describe(Fields& fields) {
-    fields.Optional("pickableWeaponConfig", _pickableWeaponConfig);
-    fields.Required("destructableConfig", _destructableConfig);
+    fields.Optional("pickableWeaponConfig", PickableWeaponConfig);
+    fields.Required("destructableConfig", DestructableConfig);
     fields.Required("stamp", _stamp);
     fields.Optional("minHitVelocity", _minHitVelocity);
     fields.Optional("damageble", _damageble);
 }
 
-int MeleeDamager::Damage() const { return _pickableWeaponConfig->Damage; }
+int MeleeDamager::Damage() const { return PickableWeaponConfig->Damage; }
 
 void MeleeDamager::OnCollisionEnter(const Collision& collision) {
     Strike(collision.Other, collision.Point(), collision.RelativeVelocity.SquaredLength());
@@ -38,7 +38,7 @@ void MeleeDamager::TryTakeDamage(IDamagable& damagable, Vec2 point, float /*velo
 }
 
 void MeleeDamager::Mark(Config<DestructableData> surface, Vec2 point) const {
-    _stamp->Execute(_destructableConfig, surface, point, std::nullopt, ExclusionStamp);
+    _stamp->Execute(DestructableConfig, surface, point, std::nullopt, ExclusionStamp);
 }
 
 void BluntDamager::Describe(Fields& fields) {

@@ -14,6 +14,12 @@ struct PickableWeaponData;
 /// or at any speed while the weapon is held.
 class MeleeDamager : public TarveloEntity {
 public:
+    /// The catalogue entry of the weapon that it belongs to, for its damage.
+    engine::Config<PickableWeaponData> PickableWeaponConfig;
+
+    /// The mark that it leaves.
+    engine::Config<DestructableData> DestructableConfig;
+
     /// Objects that its marks pass over.
     std::vector<engine::Ref<engine::GameObject>> ExclusionStamp;
 
@@ -33,8 +39,6 @@ protected:
 private:
     void OnCollisionEnter(const engine::Collision& collision) override;
 
-    engine::Config<PickableWeaponData> _pickableWeaponConfig;
-    engine::Config<DestructableData> _destructableConfig;
     engine::Ref<Stamp> _stamp;
     float _minHitVelocity = 0;  // squared
     bool _damageble = true;

@@ -2,6 +2,7 @@
 
 #include "engine/content/fields.h"
 #include "sandbox/characters/character.h"
+#include "sandbox/characters/control/character_interaction_trigger.h"
 #include "sandbox/items/seats/character_seat.h"
 
 namespace tarvelo::sandbox {
@@ -16,7 +17,8 @@ void SeatInteraction::Describe(Fields& fields) {
 bool SeatInteraction::IsAvailable() const { return _seating->HaveFreePlace(); }
 
 void SeatInteraction::OfferSeat(CharacterSeat& seat) const {
-    const Ref<Character> visitor = Visitor().As<Character>();
+    const Ref<IInteractionTrigger> trigger = LastTrigger();
+    const Ref<Character> visitor = trigger ? trigger->BaseCharacter().As<Character>() : nullptr;
     if (visitor && !visitor->IsDead() && !seat.IsBusy()) _seating->SeatCharacter(*visitor, seat);
 }
 
