@@ -30,7 +30,7 @@ void AutoTurret::Describe(Fields& fields) {
     fields.Optional("offSound", _offSound);
 }
 
-void AutoTurret::InitCurrent() { _interactButton->OnClick.Subscribe(this, &AutoTurret::Switch); }
+void AutoTurret::InitCurrent() { InteractButton->OnClick.Subscribe(this, &AutoTurret::Switch); }
 
 void AutoTurret::Switch() {
     if (HasActivated()) {

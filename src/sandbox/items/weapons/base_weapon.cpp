@@ -20,7 +20,7 @@ void BaseWeapon::Describe(Fields& fields) {
     fields.Optional("visualFlips", _visualFlips);
     fields.Required("audioSource", _audioSource);
     fields.Optional("inputConfig", _inputConfig);
-    fields.Optional("interactButton", _interactButton);
+    fields.Optional("interactButton", InteractButton);
     fields.Optional("dragAndDropAttribute", _dragAndDropAttribute);
     fields.Optional("onDrag", _onDrag);
     fields.Optional("onDrop", _onDrop);

@@ -58,7 +58,7 @@ protected:
     bool _autoInit = false;
     engine::Ref<ObjectRotator> _objectRotator;
     engine::Ref<engine::AudioSource> _audioSource;
-    engine::Ref<BaseButton> _interactButton;
+    engine::Ref<BaseButton> InteractButton;
     DragData _drag;
     engine::Actions _onDrag;
     engine::Actions _onDrop;

@@ -43,19 +43,19 @@ void PickableWeapon::Describe(Fields& fields) {
 void PickableWeapon::OnInit() {
     if (_autoInit) _data = _defaultData;
     InitCurrent();
-    _dropState = WeaponDropState(_weaponInteraction, _changeLayerToDamage);
-    _stateMachine.ChangeState(_dropState);
+    DropState = WeaponDropState(_weaponInteraction, _changeLayerToDamage);
+    _stateMachine.ChangeState(DropState);
 }
 
 void PickableWeapon::OnPickUp(sandbox::WeaponHandler& handler) {
     _weaponHandler = handler;
-    _stateMachine.ChangeState(_pickUpState);
+    _stateMachine.ChangeState(PickUpState);
     SortAt(HeldLayer, HeldOrder);
 }
 
 void PickableWeapon::OnThrowOut() {
     _weaponHandler = nullptr;
-    _stateMachine.ChangeState(_dropState);
+    _stateMachine.ChangeState(DropState);
     SortAt(LooseLayer, LooseOrder);
 }
 
@@ -100,9 +100,9 @@ void PickableWeapon::OnBeginDrag() {
 
 void PickableWeapon::Drop() {
     if (IsPicked()) {
-        _stateMachine.ChangeState(_pickUpState);
+        _stateMachine.ChangeState(PickUpState);
     } else {
-        _stateMachine.ChangeState(_dropState);
+        _stateMachine.ChangeState(DropState);
     }
     _onDrop();
 }

@@ -61,6 +61,9 @@ public:
     void BeforeEnableCollision() const { SwitchColliders(true); }
 
 protected:
+    WeaponDropState DropState;
+    WeaponPickUpState PickUpState;
+
     /// The kind's own set-up, with the data at hand.
     virtual void InitCurrent() {}
     virtual void OnTouch(const engine::Collision& /*collision*/) {}
@@ -98,8 +101,6 @@ private:
     engine::Config<PickableWeaponData> _data;
     engine::Ref<sandbox::WeaponHandler> _weaponHandler;
     std::vector<engine::Ref<engine::Collider>> _formerOwner;
-    WeaponDropState _dropState;
-    WeaponPickUpState _pickUpState;
 };
 
 // Weapons that are only carried, and leave everything else to a damager on them.
