@@ -52,14 +52,14 @@ void Molotov::Break() {
 
 Routine Molotov::Burn() {
     _material->SetActive(true);
-    std::vector<Ref<GameObject>> fires{_material};
+    _materials.push_back(_material);
     for (const Ref<GameObject>& place : _positions) {
-        fires.push_back(Instantiate(*_material, Object()));
-        fires.back()->SetPosition(place->Position());
+        _materials.push_back(Instantiate(*_material, Object()));
+        _materials.back()->SetPosition(place->Position());
     }
 
     co_await Seconds(_burnTime);
-    for (const Ref<GameObject>& fire : fires) Tweens().Scale(fire, 0, _fillDuration);
+    for (const Ref<GameObject>& fire : _materials) Tweens().Scale(fire, 0, _fillDuration);
     Destroy(Object(), _fillDuration);
 }
 

@@ -24,6 +24,8 @@ private:
     float _burnTime = 0;
     float _fillDuration = 0;  // of dying down
     engine::Actions _onBreak;
+
+    std::vector<engine::Ref<engine::GameObject>> _materials;  // the fires that it has lit
 };
 
 }  // namespace tarvelo::sandbox

@@ -16,7 +16,7 @@ void Range::Describe(Fields& fields) {
     fields.Required("bullet", _bullet);
     fields.Required("gunBarrel", _gunBarrel);
     fields.Required("shoot", _shoot);
-    fields.Required("speedFire", _speedFire);
+    fields.Required("speedFire", SpeedFire);
     fields.Optional("horizontalRecoil", _horizontalRecoil);
     fields.Optional("verticalRecoil", _verticalRecoil);
 }
@@ -35,7 +35,7 @@ Routine Range::FireLoop() {
         SelfRigidbody()->AddImpulse({-std::max(_horizontalRecoil, 0.0F), std::max(_verticalRecoil, 0.0F)});
         _audioSource->PlayOneShot(Data().AuxiliaryClip);
         _shoot->Play();
-        co_await Seconds(_speedFire);
+        co_await Seconds(SpeedFire);
     }
 }
 

@@ -12,6 +12,9 @@ namespace tarvelo::sandbox {
 /// to the world's left and upwards.
 class Range : public PickableWeapon {
 public:
+    /// Seconds between shots.
+    float SpeedFire = 1;
+
     void Describe(engine::Fields& fields) override;
 
     void StartShooting(bool condition);
@@ -28,7 +31,6 @@ private:
     engine::Template<> _bullet;
     engine::Ref<engine::GameObject> _gunBarrel;
     engine::Ref<engine::ParticleSystem> _shoot;
-    float _speedFire = 1;  // seconds between shots
     float _horizontalRecoil = 0;
     float _verticalRecoil = 0;
 
