@@ -300,6 +300,19 @@ TEST_F(WeaponsPlay, ABladeComesFreeWhenItsPropBreaks) {
     EXPECT_FALSE(Find<Blade>()->IsStuck());
 }
 
+TEST_F(WeaponsPlay, AnAxeTearsOffThePartThatItSticksInAMomentLater) {
+    const Ref<Character> man = StandMan(4);
+    const Vec2 thigh{4, GroundY + 0.8F};
+    const Ref<GameObject> axe = Place("melee/axe", thigh - Vec2{1.6F, 0.94F});
+    axe->SetAngle(90);  // the edge first
+    axe->GetComponent<RigidBody>()->SetVelocity({4, 0});
+    ASSERT_TRUE(player.WaitUntil([this] { return Find<Blade>()->IsStuck(); }, 1));
+    EXPECT_EQ(TornParts(*man), 0);
+
+    player.Wait(0.3);
+    EXPECT_GT(TornParts(*man), 0);
+}
+
 TEST_F(WeaponsPlay, OnlyAFastHammerTearsALimbOff) {
     for (const float seconds : {1.5F, 0.15F}) {
         const Ref<Character> man = StandMan(4);

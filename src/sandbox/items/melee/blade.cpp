@@ -24,6 +24,8 @@ void Blade::Describe(Fields& fields) {
     fields.Optional("canStuck", _canStuck);
 }
 
+void Blade::OnCreate() { OnPierce.Subscribe(_bladeDamager.Get(), &BladeDamager::OnBladePierce); }
+
 void Blade::OnTriggerEnter(Collider& other) {
     const Ref<RigidBody> body = other.Body();
     if (!_canStuck || !body || other.IsTrigger()) return;
@@ -44,7 +46,7 @@ void Blade::StickIn(RigidBody& body, Collider& collider) {
     const bool isJoined = std::ranges::any_of(
         _wounds, [&body](const Wound& wound) { return wound.Joint && wound.Joint->ConnectedBody().Get() == &body; });
     _wounds.push_back({collider, isJoined ? nullptr : AddSlider(body), isMain});
-    if (isMain) _bladeDamager->OnBladePierce(collider);
+    if (isMain) OnPierce(collider);
     _bladeDamager->OnBladeEnter(collider, collider.ClosestPoint(Object().Position()));
 }
 

@@ -23,6 +23,9 @@ public:
     /// For the thing that it entered first.
     engine::Event<> OnPokeOut;
 
+    /// It has gone into the first thing that it sticks in.
+    engine::Event<const engine::Collider&> OnPierce;
+
     void Describe(engine::Fields& fields) override;
     bool IsStuck() const { return !_wounds.empty(); }
 
@@ -36,6 +39,7 @@ private:
         bool IsMain;
     };
 
+    void OnCreate() override;
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
 
