@@ -14,7 +14,10 @@
 #include "sandbox/characters/puppet/puppet_master_2d.h"
 #include "sandbox/characters/puppet/puppet_rotator.h"
 #include "sandbox/characters/puppet/standing_system.h"
-#include "sandbox/characters/states/character_states.h"
+#include "sandbox/characters/states/equipment_states.h"
+#include "sandbox/characters/states/limp_states.h"
+#include "sandbox/characters/states/movement_states.h"
+#include "sandbox/characters/states/seat_states.h"
 #include "sandbox/items/weapons/weapon_handler.h"
 #include "sandbox/scene/controls/input_preset.h"
 #include "sandbox/scene/library/character_data.h"
@@ -75,14 +78,24 @@ void Character::Init() {
 
 void Character::BuildStates() {
     const PuppetRig rig{this, _puppetMaster, _standingSystem, _characterAnimator};
-    _states = std::make_unique<States>(*this, rig, Data().Speed, SeatDownDuration());
+    const float speed = Data().Speed;
+    const float seatDownDuration = SeatDownDuration();
+    _movementState = std::make_unique<PuppetMovementState>(rig, _stateMachine, speed);
+    _deadState = std::make_unique<PuppetDeathState>(rig.StandingSystem);
+    _vehicleState = std::make_unique<PuppetVehicleState>(rig, seatDownDuration);
+    _chairState = std::make_unique<PuppetChairState>(rig, seatDownDuration);
+    _pressState = std::make_unique<PuppetPressState>(rig, seatDownDuration, *this);
+    _backpackState = std::make_unique<PuppetBackpackState>(rig);
+    _jumpState = std::make_unique<PuppetJumpState>(rig, _stateMachine, *_movementState, speed);
+    _equipmentState = std::make_unique<HandEquipmentState>(WeaponHandler(), _puppetRotator);
+    _staticEquipmentState = std::make_unique<StaticEquipmentState>();
 
-    const std::array<PuppetSeatState*, 3> seats{&_states->Vehicle, &_states->Chair, &_states->Press};
+    const std::array<PuppetSeatState*, 3> seats{_vehicleState.get(), _chairState.get(), _pressState.get()};
     for (PuppetSeatState* seat : seats) {
         seat->Construct(GameComponets()->ExitVehicleButton);
         seat->AutoExit.Subscribe(this, &Character::OnStateAutoExit);
     }
-    _stateMachine.InitializeControl(_states->Movement);
+    _stateMachine.InitializeControl(*_movementState);
 }
 
 void Character::OnUpdate() {
@@ -96,17 +109,17 @@ void Character::OnFixedUpdate() {
 
 LookSide Character::LookSide() const { return _puppetRotator->LookSide(); }
 
-Ref<PuppetMovementState> Character::MovementState() const { return _states ? &_states->Movement : nullptr; }
+Ref<PuppetMovementState> Character::MovementState() const { return _movementState ? _movementState.get() : nullptr; }
 
-bool Character::IsWalking() const { return _states && _stateMachine.State().Get() == &_states->Movement; }
+bool Character::IsWalking() const { return _movementState && _stateMachine.State().Get() == _movementState.get(); }
 
 bool Character::CanInteract() const { return _underPlayerControll && IsWalking(); }
 
 void Character::ReturnToRest() {
     if (_isDead) {
-        _stateMachine.ChangeState(_states->Dead);
+        _stateMachine.ChangeState(*_deadState);
     } else {
-        _stateMachine.ChangeState(_states->Movement);
+        _stateMachine.ChangeState(*_movementState);
     }
 }
 
@@ -135,7 +148,7 @@ void Character::RotateInDirection(float value) {
 void Character::Jump() {
     const StandingSystem& standing = *_standingSystem;
     if (!IsWalking() || standing.State() != StandingState::Active || standing.IsJump() || !standing.OnGround()) return;
-    _stateMachine.ChangeState(_states->Jump);
+    _stateMachine.ChangeState(*_jumpState);
     if (_audioSource) _audioSource->PlayOneShot(_jumpAudio);
 }
 
@@ -171,7 +184,7 @@ void Character::Kill() const { _healthComponent->DieImmediate(); }
 void Character::OnDead() {
     if (std::exchange(_isDead, true)) return;
     OnStateAutoExit();
-    _stateMachine.ChangeState(_states->Dead);
+    _stateMachine.ChangeState(*_deadState);
     if (_characterMark) _characterMark->Object().SetActive(false);
     BaseCharacter::OnDead();
 }

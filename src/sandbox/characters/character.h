@@ -21,7 +21,15 @@ class HealthComponent;
 class IControllInterlayer;
 class PlayableCharacterMark;
 class PuppetMaster2D;
+class HandEquipmentState;
+class PuppetBackpackState;
+class PuppetChairState;
+class PuppetDeathState;
+class PuppetJumpState;
 class PuppetMovementState;
+class PuppetPressState;
+class PuppetVehicleState;
+class StaticEquipmentState;
 class PuppetRotator;
 class StandingSystem;
 enum class DamageType;
@@ -111,8 +119,6 @@ public:
     void OnDead() override;
 
 private:
-    struct States;
-
     void OnUpdate() override;
     void OnFixedUpdate() override;
     void OnDestroy() override { OnStateAutoExit(); }
@@ -142,7 +148,15 @@ private:
 
     engine::Ref<CameraConverter> _cameraConverter;
     engine::Ref<IControllInterlayer> _controllInterlayer;
-    std::unique_ptr<States> _states;
+    std::unique_ptr<PuppetMovementState> _movementState;
+    std::unique_ptr<PuppetDeathState> _deadState;
+    std::unique_ptr<PuppetVehicleState> _vehicleState;
+    std::unique_ptr<PuppetChairState> _chairState;
+    std::unique_ptr<PuppetPressState> _pressState;
+    std::unique_ptr<PuppetBackpackState> _backpackState;
+    std::unique_ptr<PuppetJumpState> _jumpState;
+    std::unique_ptr<HandEquipmentState> _equipmentState;
+    std::unique_ptr<StaticEquipmentState> _staticEquipmentState;
     std::unique_ptr<State> _dragState;
     bool _isDead = false;
     bool _onPlaced = false;

@@ -12,7 +12,6 @@
 #include "sandbox/characters/health/health_component.h"
 #include "sandbox/characters/materials/physicle_materials_handler.h"
 #include "sandbox/characters/titan/titan_presenter.h"
-#include "shell/toolkit/setup_own_colliders_ignor.h"
 
 namespace tarvelo::sandbox {
 
@@ -50,16 +49,18 @@ void CharacterPresenter::Construct(sandbox::GameComponets& gameComponets) {
 
 void CharacterPresenter::SetUpDamage(sandbox::GameComponets& gameComponets) {
     const GameObject& root = Object();
-    for (const auto& handler : root.GetComponentsInChildren<PhysicleMaterialsHandler>())
-        handler->Construct(gameComponets);
+    _physicleMaterialsHandlers = root.GetComponentsInChildren<PhysicleMaterialsHandler>();
+    for (const auto& handler : _physicleMaterialsHandlers) handler->Construct(gameComponets);
     _healthComponent->Construct(gameComponets.CoinsService, _cameraPoint, _character);
-    for (const auto& generator : root.GetComponentsInChildren<DestructionPartGenerator>()) generator->Construct();
-    for (const auto& overrider : root.GetComponentsInChildren<DestructAnimationOverrider>()) overrider->Construct();
+    _destructionPartGenerators = root.GetComponentsInChildren<DestructionPartGenerator>();
+    for (const auto& generator : _destructionPartGenerators) generator->Construct();
+    _destructAnimationOverriders = root.GetComponentsInChildren<DestructAnimationOverrider>();
+    for (const auto& overrider : _destructAnimationOverriders) overrider->Construct();
 }
 
 void CharacterPresenter::SetUpBodies() {
     _colliders = Object().GetComponentsInChildren<Collider>(Inactive::Include);
-    shell::SetupOwnCollidersIgnor().SetIgnoreOwnCollisions(_colliders, true);
+    _setupOwnCollidersIgnor.SetIgnoreOwnCollisions(_colliders, true);
 
     std::vector<Ref<GameObject>> parts;
     for (const Ref<CharacterBone>& bone : Object().GetComponentsInChildren<CharacterBone>()) {

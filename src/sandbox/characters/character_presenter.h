@@ -1,13 +1,17 @@
 #pragma once
 
 #include "sandbox/core/tarvelo_entity.h"
+#include "shell/toolkit/setup_own_colliders_ignor.h"
 
 namespace tarvelo::sandbox {
 
 class AIZombie;
 class Character;
 class ControllInterlayer;
+class DestructAnimationOverrider;
+class DestructionPartGenerator;
 class HealthComponent;
+class PhysicleMaterialsHandler;
 class PlayableCharacterMark;
 class TitanPresenter;
 
@@ -32,7 +36,12 @@ private:
     engine::Ref<TitanPresenter> _titan;
     float _gravityScaleDefault = 1;
 
+    // Found among its children when it is wired.
+    std::vector<engine::Ref<PhysicleMaterialsHandler>> _physicleMaterialsHandlers;
+    std::vector<engine::Ref<DestructionPartGenerator>> _destructionPartGenerators;
+    std::vector<engine::Ref<DestructAnimationOverrider>> _destructAnimationOverriders;
     std::vector<engine::Ref<engine::Collider>> _colliders;
+    shell::SetupOwnCollidersIgnor _setupOwnCollidersIgnor;
     bool _isWired = false;
 };
 

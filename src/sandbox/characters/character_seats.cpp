@@ -7,7 +7,10 @@
 #include "sandbox/characters/puppet/puppet_master_2d.h"
 #include "sandbox/characters/puppet/puppet_rotator.h"
 #include "sandbox/characters/seat_place.h"
-#include "sandbox/characters/states/character_states.h"
+#include "sandbox/characters/states/equipment_states.h"
+#include "sandbox/characters/states/limp_states.h"
+#include "sandbox/characters/states/movement_states.h"
+#include "sandbox/characters/states/seat_states.h"
 
 namespace tarvelo::sandbox {
 
@@ -32,14 +35,14 @@ void Character::OnGetInSeatPlace(Ref<IVehicle> vehicle, SeatPlace& seatPlace, sa
         EnterVehicle(vehicle, seatPlace, std::move(onComplete));
     } else {
         const bool isChair = seatPlace.Kind() == SeatKind::Chair;
-        PuppetSeatState& state = isChair ? static_cast<PuppetSeatState&>(_states->Chair) : _states->Press;
+        PuppetSeatState& state = isChair ? static_cast<PuppetSeatState&>(*_chairState) : *_pressState;
         state.Initialize(seatPlace);
         _stateMachine.ChangeState(state);
     }
     AnnounceSeat();
     if (staticWeapon) {
-        _stateMachine.ChangeEquipmentState(_states->MountedWeapon);
-        _states->MountedWeapon.SetupStaticWeapon(staticWeapon);
+        _stateMachine.ChangeEquipmentState(*_staticEquipmentState);
+        _staticEquipmentState->SetupStaticWeapon(staticWeapon);
     }
     _onPlaced = true;
 }
@@ -49,8 +52,8 @@ void Character::EnterVehicle(Ref<IVehicle> vehicle, SeatPlace& seatPlace, std::f
     CancelInvoke(_loosening);
     OnOutVehicle();
 
-    _states->Vehicle.Initialize(vehicle, seatPlace);
-    _stateMachine.ChangeState(_states->Vehicle);
+    _vehicleState->Initialize(vehicle, seatPlace);
+    _stateMachine.ChangeState(*_vehicleState);
 
     _settling = Tweens().DelayedCall(SettleTime, [this, onComplete = std::move(onComplete)] {
         if (_abdomenJoint && _fixedAbdomenJoint) _fixedAbdomenJoint->SetEnabled(true);
@@ -59,8 +62,8 @@ void Character::EnterVehicle(Ref<IVehicle> vehicle, SeatPlace& seatPlace, std::f
 }
 
 void Character::AnnounceSeat() const {
-    if (_stateMachine.State().Get() == &_states->Vehicle) {
-        _onChangeVehicle(_states->Vehicle.Vehicle());
+    if (_stateMachine.State().Get() == _vehicleState.get()) {
+        _onChangeVehicle(_vehicleState->Vehicle());
     } else {
         _chairSited(_chairConfig);
     }
@@ -76,7 +79,8 @@ void Character::OnGetOutSeatPlace() {
     _loosening = Invoke(LoosenTime, [this] { OnOutVehicle(); });
 
     ReturnToRest();
-    if (_stateMachine.EquipmentState().Get() == &_states->MountedWeapon) _stateMachine.ChangeEquipmentState(nullptr);
+    if (_stateMachine.EquipmentState().Get() == _staticEquipmentState.get())
+        _stateMachine.ChangeEquipmentState(nullptr);
     _onChangeVehicle(nullptr);
 }
 
@@ -91,13 +95,13 @@ void Character::OnOutVehicle() const {
 
 void Character::TakeElectroDamaged(DamageType damageType, int damage) {
     if (damageType != DamageType::ElectroChair || _isDead) return;
-    _states->Chair.OnDamageStart();
+    _chairState->OnDamageStart();
     if (_electroDamager) _electroDamager->OnElectroDamaged(damage);
 }
 
 void Character::StopAnyDamage(DamageType damageType) {
     if (damageType != DamageType::ElectroChair || _isDead) return;
-    _states->Chair.OnDamageStoped();
+    _chairState->OnDamageStoped();
     if (_electroDamager) _electroDamager->OnDamageStoped();
 }
 
@@ -105,8 +109,8 @@ void Character::OnPutOnBackpack(SeatPlace& seatPlace) {
     ThrowOutWeapon();
     if (_interactionTrigger) _interactionTrigger->RemoveSensor();
     _puppetMaster->SwitchToNoramlPin();
-    _states->Backpack.Initialize(seatPlace.Kind() == SeatKind::Backpack ? &seatPlace : nullptr);
-    _stateMachine.ChangeEquipmentState(_states->Backpack);
+    _backpackState->Initialize(seatPlace.Kind() == SeatKind::Backpack ? &seatPlace : nullptr);
+    _stateMachine.ChangeEquipmentState(*_backpackState);
 }
 
 }  // namespace tarvelo::sandbox

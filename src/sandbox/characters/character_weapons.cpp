@@ -1,6 +1,9 @@
 #include "sandbox/characters/character.h"
 #include "sandbox/characters/puppet/puppet_master_2d.h"
-#include "sandbox/characters/states/character_states.h"
+#include "sandbox/characters/states/equipment_states.h"
+#include "sandbox/characters/states/limp_states.h"
+#include "sandbox/characters/states/movement_states.h"
+#include "sandbox/characters/states/seat_states.h"
 #include "sandbox/items/weapons/pickable_weapon.h"
 #include "sandbox/items/weapons/weapon_handler.h"
 
@@ -13,7 +16,7 @@ Ref<PickableWeapon> Character::PickableWeapon() const { return WeaponHandler()->
 void Character::PickUpWeapon(sandbox::PickableWeapon& weapon) {
     if (_isDead || _onPlaced) return;
     BaseCharacter::PickUpWeapon(weapon);
-    _stateMachine.ChangeEquipmentState(_states->Hands);
+    _stateMachine.ChangeEquipmentState(*_equipmentState);
     _puppetMaster->SwitchToAlternativePin();
     _onChangeWeapon(weapon);
 }
