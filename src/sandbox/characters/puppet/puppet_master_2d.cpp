@@ -45,6 +45,8 @@ void PuppetMaster2D::Describe(Fields& fields) {
 }
 
 void PuppetMaster2D::Init() {
+    _distanceFromSave = _distanceFromGround;
+    _distanceToSave = _distanceToUp;
     _activeState.emplace(*this, *_standingSystem);
     _activeState->OnLanding.Subscribe(this, &PuppetMaster2D::OnJumpComplete);
     for (Muscle2D& muscle : _muscles) muscle.Init();
@@ -102,7 +104,9 @@ void PuppetMaster2D::SwitchToNoramlPin() {
 void PuppetMaster2D::SetDownOffset(float percent) {
     if (_gravityState == GravityState::ZeroGravity) return;
     _offset.Y = std::clamp(percent * SinkPerInput, -1.0F, 0.0F) * _maxDownOffset;
-    _crouchDepth = std::clamp(percent * DepthPerInput, -1.0F, 0.0F) * _groundOffset;
+    const float depth = std::clamp(percent * DepthPerInput, -1.0F, 0.0F) * _groundOffset;
+    _distanceFromGround = _distanceFromSave - depth;
+    _distanceToUp = _distanceToSave - depth;
 }
 
 void PuppetMaster2D::Jump(Vec2 force, float duration, float delay) {

@@ -66,8 +66,8 @@ public:
     // Height.
 
     /// The torso is pulled down above the first of these heights, and lifted below the second.
-    float DistanceFromGround() const { return _distanceFromGround - _crouchDepth; }
-    float DistanceToUp() const { return _distanceToUp - _crouchDepth; }
+    float DistanceFromGround() const { return _distanceFromGround; }
+    float DistanceToUp() const { return _distanceToUp; }
 
     /// Crouches: `percent` runs from 0, upright, to -1.
     void SetDownOffset(float percent);
@@ -130,7 +130,8 @@ private:
     FallPuppetState _fallState;
     GetUpPuppetState _getUpState;
     sandbox::GravityState _gravityState = GravityState::NormalGravity;
-    float _crouchDepth = 0;
+    float _distanceFromSave = 0;  // the designer's distances, which a crouch moves away from
+    float _distanceToSave = 0;
     bool _inJump = false;
     bool _isDead = false;
     engine::Ref<engine::Tween> _pinTween;

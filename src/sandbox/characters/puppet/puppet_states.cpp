@@ -12,12 +12,12 @@ using namespace engine;
 namespace {
 
 // These two are speeds, as the muscles set velocities.
-constexpr float UpGravity = 10;
-constexpr float Gravity = -10;
-constexpr CharacterBoneType UpComponent = CharacterBoneType::BodyUp;
+constexpr float UP_GRAVITY = 10;
+constexpr float GRAVITY = -10;
+constexpr CharacterBoneType UP_COMPONENT = CharacterBoneType::BodyUp;
 
 /// How far under its standing height a weightless puppet stops answering vertical input.
-constexpr float SmoothVerticalOffset = 0.3F;
+constexpr float SMOOTH_VERTICAL_OFFSET = 0.3F;
 
 constexpr float JumpSpeedPerForce = 10;
 constexpr float TakeOffShare = 0.65F;
@@ -34,7 +34,7 @@ ActivePuppetState::ActivePuppetState(PuppetMaster2D& puppetMaster2D, StandingSys
     : _puppetMaster2D(puppetMaster2D), _standingSystem(standingSystem) {}
 
 void ActivePuppetState::PhysicsUpdate() {
-    if (_anchorPoint) _animationComponent->SetAngle(_anchorPoint->Angle());
+    if (_testTarget) _animationComponent->SetAngle(_testTarget->Angle());
 
     if (_puppetMaster2D.GravityState() == GravityState::ZeroGravity) {
         UpdateWeightless();
@@ -48,20 +48,20 @@ void ActivePuppetState::UpdateNormal() const {
     const float height = _standingSystem->Height();
     const bool isLow = _overrideGravity && height < _puppetMaster2D.DistanceToUp();
     const bool isHigh = _overrideGravity && height > _puppetMaster2D.DistanceFromGround();
-    Drive(move, isLow ? UpGravity : 0, isHigh ? Gravity * (1 + _standingSystem->GravityFactor()) : 0);
+    Drive(move, isLow ? UP_GRAVITY : 0, isHigh ? GRAVITY * (1 + _standingSystem->GravityFactor()) : 0);
 }
 
 void ActivePuppetState::UpdateWeightless() const {
     const float sunk = _puppetMaster2D.DistanceToUp() - _standingSystem->Height();
     const float climb = _puppetMaster2D.VerticalInput;
-    Drive({_puppetMaster2D.HorizontalInput, sunk > 0 ? Lerp(climb, 0, sunk / SmoothVerticalOffset) : climb}, 0, 0);
+    Drive({_puppetMaster2D.HorizontalInput, sunk > 0 ? Lerp(climb, 0, sunk / SMOOTH_VERTICAL_OFFSET) : climb}, 0, 0);
 }
 
 void ActivePuppetState::Drive(Vec2 move, float torsoForce, float otherForce) const {
     const Vec2 offset = _puppetMaster2D.Offset();
     const float pinWeight = _puppetMaster2D.PinWeight() * _puppetMaster2D.MaxPin();
     for (const Muscle2D& muscle : _puppetMaster2D.Muscles()) {
-        const float force = muscle.CharacterBoneType == UpComponent ? torsoForce : otherForce;
+        const float force = muscle.CharacterBoneType == UP_COMPONENT ? torsoForce : otherForce;
         muscle.Update(pinWeight, _puppetMaster2D.RotationPinWeight(), move + Vec2{0, force}, offset);
     }
 }
@@ -98,13 +98,13 @@ void ActivePuppetState::Land() {
 }
 
 void ActivePuppetState::AnchorAnimationComponent(Ref<GameObject> point, Ref<GameObject> poseRoot) {
-    _anchorPoint = point;
+    _testTarget = point;
     _animationComponent = poseRoot;
     poseRoot->SetAngle(point->Angle());
 }
 
 void ActivePuppetState::RemoveAnchorFromAnimation() {
-    _anchorPoint = nullptr;
+    _testTarget = nullptr;
     if (_animationComponent) _animationComponent->SetAngle(0);
 }
 
