@@ -31,18 +31,36 @@ void DestructionPartGenerator::Describe(Fields& fields) {
 }
 
 void DestructionPartGenerator::Construct() {
-    for (const Ref<CarvableSprite>& layer : {_destructibleSkin, _destructibleMeat}) {
-        layer->Modified.Subscribe(this, &DestructionPartGenerator::OnDamaged);
+    _destructibleSkin->Modified.Subscribe(this, &DestructionPartGenerator::OnDamagedSkin);
+    _destructibleMeat->Modified.Subscribe(this, &DestructionPartGenerator::OnDamagedMeat);
+    for (const Ref<CarvableSprite>& layer : {_destructibleSkin, _destructibleMeat})
         layer->Split.Subscribe(this, &DestructionPartGenerator::OnSplit);
-    }
     _destructibleMeat->Object().SetActive(false);
     _bone->SetActive(false);
 }
 
+void DestructionPartGenerator::OnDamagedSkin() {
+    if (_isGone || !IsHurt(*_destructibleSkin) || _destructibleMeat->Object().IsActiveSelf()) return;
+    _destructibleMeat->Object().SetActive(true);
+    _destructibleSkin->Modified.Unsubscribe(this, &DestructionPartGenerator::OnDamagedSkin);
+}
+
+void DestructionPartGenerator::OnDamagedMeat() {
+    if (_isGone || !IsHurt(*_destructibleMeat) || _bone->IsActiveSelf()) return;
+    _destructibleMeat->Modified.Unsubscribe(this, &DestructionPartGenerator::OnDamagedMeat);
+    _bone->SetActive(true);
+}
+
 void DestructionPartGenerator::OnDamaged() {
-    if (_isGone) return;
-    if (IsHurt(*_destructibleSkin)) _destructibleMeat->Object().SetActive(true);
-    if (IsHurt(*_destructibleMeat)) _bone->SetActive(true);
+    if (_isGone || (_damagedSkin && _damagedMeat)) return;
+    if (IsHurt(*_destructibleSkin) && !_destructibleMeat->Object().IsActiveSelf()) {
+        _destructibleMeat->Object().SetActive(true);
+        _damagedSkin = true;
+    }
+    if (IsHurt(*_destructibleMeat) && !_bone->IsActiveSelf()) {
+        _bone->SetActive(true);
+        _damagedMeat = true;
+    }
 }
 
 void DestructionPartGenerator::EnableAll() {

@@ -22,6 +22,8 @@ public:
     void DisableAll();
 
 private:
+    void OnDamagedSkin();
+    void OnDamagedMeat();
     void OnSplit(engine::CarvableSprite& piece) const;
 
     engine::Ref<engine::CarvableSprite> _destructibleSkin;
@@ -32,7 +34,9 @@ private:
     float _destroyDelay = 3;
     float _destroyDuration = 1;
 
-    bool _isGone = false;  // nothing is left to uncover, however carved the layers were
+    bool _damagedSkin = false;  // the meat shows
+    bool _damagedMeat = false;  // and so does the bone
+    bool _isGone = false;       // nothing is left to uncover, however carved the layers were
 };
 
 }  // namespace tarvelo::sandbox
