@@ -95,7 +95,7 @@ void Character::OnOutVehicle() const {
 
 void Character::TakeElectroDamaged(DamageType damageType, int damage) {
     if (damageType != DamageType::ElectroChair || _isDead) return;
-    _chairState->OnDamageStart();
+    if (!_chairState->IsDamageOn()) _chairState->OnDamageStart();
     if (_electroDamager) _electroDamager->OnElectroDamaged(damage);
 }
 

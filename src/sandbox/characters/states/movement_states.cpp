@@ -12,12 +12,6 @@ using namespace engine;
 
 namespace {
 
-/// The stick must be at least this far down to crouch.
-constexpr float BlockDownOffset = -0.5F;
-
-constexpr float JumpPower = 1.8F;
-constexpr float JumpDuration = 0.5F;
-constexpr float LengthDelta = 3;  // how much further the ground may be in a jump
 constexpr float TakeOffFade = 0.01F;
 constexpr float LandingFade = 0.15F;
 
@@ -36,7 +30,7 @@ void PuppetMovementState::InputVelocity(Vec2 input) {
     PuppetInputState::InputVelocity(input);
 
     PuppetMaster2D& puppet = *_rig.PuppetMaster;
-    const float crouch = input.Y <= BlockDownOffset ? input.Y : 0;
+    const float crouch = input.Y <= _blockDownOffset ? input.Y : 0;
     _rig.Animator->WalkAnimation(puppet.GravityState() == GravityState::NormalGravity ? crouch : 0, input.X);
     puppet.SetDownOffset(crouch);
     puppet.VerticalInput = input.Y * _speed;
@@ -50,9 +44,9 @@ void PuppetMovementState::Exit() {
 
 void PuppetJumpState::Enter() {
     _rig.Animator->SetAnimation(CharacterAnimationState::JumpStart, TakeOffFade);
-    Tweens(this).DelayedCall(0, [this] { _rig.PuppetMaster->Jump({0, JumpPower}, JumpDuration); });
-    _rig.StandingSystem->Jump(LengthDelta, JumpDuration * 2);
-    Tweens(this).DelayedCall(JumpDuration, [this] { Land(); });
+    _jumpDelay = Tweens(this).DelayedCall(0, [this] { _rig.PuppetMaster->Jump({0, _jumpPower}, _jumpDuration); });
+    _rig.StandingSystem->Jump(_lengthDelta, _jumpDuration * 2);
+    _jumpEnd = Tweens(this).DelayedCall(_jumpDuration, [this] { Land(); });
 }
 
 void PuppetJumpState::Land() {
@@ -60,6 +54,9 @@ void PuppetJumpState::Land() {
     _stateMachine.ChangeState(_nextState);
 }
 
-void PuppetJumpState::Exit() { Tweens(this).KillOwn(); }
+void PuppetJumpState::Exit() {
+    TweenFactory::Kill(_jumpDelay);
+    TweenFactory::Kill(_jumpEnd);
+}
 
 }  // namespace tarvelo::sandbox

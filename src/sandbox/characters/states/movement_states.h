@@ -1,7 +1,12 @@
 #pragma once
 
+#include "engine/core/ref.h"
 #include "sandbox/characters/states/puppet_rig.h"
 #include "sandbox/core/state_machine.h"
+
+namespace tarvelo::engine {
+class Tween;
+}
 
 namespace tarvelo::sandbox {
 
@@ -33,6 +38,7 @@ public:
     void EnableMovement() { _canMove = true; }
 
 private:
+    float _blockDownOffset = -0.5F;  // the stick must be at least this far down to crouch
     float _speedFactor = 1;
     bool _canMove = true;
 };
@@ -50,6 +56,11 @@ private:
     void Land();
 
     PuppetInputState& _nextState;
+    float _lengthDelta = 3;  // how much further the ground may be in a jump
+    float _jumpPower = 1.8F;
+    float _jumpDuration = 0.5F;
+    engine::Ref<engine::Tween> _jumpDelay;
+    engine::Ref<engine::Tween> _jumpEnd;
 };
 
 }  // namespace tarvelo::sandbox

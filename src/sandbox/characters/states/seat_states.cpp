@@ -83,7 +83,8 @@ void PuppetChairState::Exit() {
 }
 
 void PuppetChairState::OnDamageStart() {
-    if (!std::exchange(_isDamageOn, true)) _rig.Animator->SetAnimation(ElectroChairActivate);
+    _isDamageOn = true;
+    _rig.Animator->SetAnimation(ElectroChairActivate);
 }
 
 void PuppetChairState::OnDamageStoped() {

@@ -67,6 +67,8 @@ public:
     void Enter() override;
     void Exit() override;
 
+    /// While the current flows.
+    bool IsDamageOn() const { return _isDamageOn; }
     void OnDamageStart();
     void OnDamageStoped();
 
