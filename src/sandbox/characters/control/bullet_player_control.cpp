@@ -9,18 +9,18 @@ using namespace engine;
 
 void BulletPlayerControl::Describe(Fields& fields) {
     PlayerCharacterControll::Describe(fields);
-    fields.Required("aimInput", _aimInput);
+    fields.Required("aimInput", AimInput);
 }
 
 void BulletPlayerControl::UpdateInput() {
-    InputListener->InputAim(_aimInput->Direction());
+    InputListener->InputAim(AimInput->Direction());
     ToggleAttack();
-    InputListener->LookAt(_aimInput->Direction().X);
+    InputListener->LookAt(AimInput->Direction().X);
 }
 
 void BulletPlayerControl::ToggleAttack() {
-    if (std::exchange(_aimInput->InputEndedBoolEvent, false)) InputListener->MakeOneAttack();
-    HoldAttack(_aimInput->AnyInput());
+    if (std::exchange(AimInput->InputEndedBoolEvent, false)) InputListener->MakeOneAttack();
+    HoldAttack(AimInput->AnyInput());
 }
 
 }  // namespace tarvelo::sandbox

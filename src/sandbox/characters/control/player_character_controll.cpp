@@ -28,6 +28,9 @@ void PlayerCharacterControll::Describe(Fields& fields) { fields.Required("player
 void PlayerCharacterControll::Construct(GameComponets& gameComponets) {
     _gameComponets = gameComponets;
     _player->Construct(*gameComponets.SignalBus, *gameComponets.ReviveSystem);
+    _aimJoystick = gameComponets.ControlButtonsHandler->AimJoystick();
+    _movementJoystick = gameComponets.ControlButtonsHandler->Joystick();
+    _vehicleControllButtons = gameComponets.ControlButtonsHandler->VehicleControllButtons();
     Init();
     gameComponets.SignalBus->Win.Subscribe(this, &PlayerCharacterControll::BlockInput);
     gameComponets.SignalBus->Lose.Subscribe(this, &PlayerCharacterControll::BlockInput);
@@ -47,7 +50,7 @@ void PlayerCharacterControll::Setup(Ref<GameObject> cameraFollowTarget, Config<B
 
 void PlayerCharacterControll::OnEnter() {
     _aiEnemyTarget->StartCast();
-    AddPreset(_characterPreset, {_cameraFollowTarget, _baseInputConfig});
+    AddPreset(CharacterPreset, {_cameraFollowTarget, _baseInputConfig});
     OnChangeWeapon(InputListener->PickableWeapon());
 
     InputListener->OnChangeWeapon().Subscribe(this, &PlayerCharacterControll::OnChangeWeapon);
@@ -80,8 +83,8 @@ void PlayerCharacterControll::OnExit() {
 
     // Presets do not stack, so they go in the reverse of the order in which they came.
     LeaveSeat();
-    RemovePreset(_equipmentPreset);
-    RemovePreset(_characterPreset);
+    RemovePreset(EquipmentPreset);
+    RemovePreset(CharacterPreset);
     _aiEnemyTarget->StopCast();
 }
 
@@ -92,27 +95,26 @@ void PlayerCharacterControll::OnUpdate() {
 void PlayerCharacterControll::OnFixedUpdate() {
     if (!_vehicle) return;
     _vehicle->InputRotation(_gameComponets->VehicleRotationInput->Direction());
-    _vehicle->InputAim(_gameComponets->ControlButtonsHandler->AimJoystick()->Direction());
+    _vehicle->InputAim(_aimJoystick->Direction());
 }
 
 void PlayerCharacterControll::UpdateInput() {
     if (Input().WasPressed(Key::Space)) InputListener->Jump();
     const Vec2 movement = MovementInput();
     InputListener->InputMovement(movement);
-    if (!_equipmentPreset) return;
+    if (!EquipmentPreset) return;
 
-    const Vec2 aim = _gameComponets->ControlButtonsHandler->AimJoystick()->Direction();
+    const Vec2 aim = _aimJoystick->Direction();
     InputListener->InputAim(aim);
     ToggleAttack();
-    if (!_vehiclePreset) LookWithWeapon(movement, aim);
+    if (!VehiclePreset) LookWithWeapon(movement, aim);
 }
 
 Vec2 PlayerCharacterControll::MovementInput() const {
     if (const Vec2 keys = Input().KeyAxes(); keys != Vec2{}) return keys;
 
-    const ControlButtonsHandler& controls = *_gameComponets->ControlButtonsHandler;
-    const Vec2 pedals = _vehiclePreset ? controls.VehicleControllButtons()->Direction() : Vec2{};
-    return pedals != Vec2{} ? pedals : controls.Joystick()->Direction();
+    const Vec2 pedals = VehiclePreset ? _vehicleControllButtons->Direction() : Vec2{};
+    return pedals != Vec2{} ? pedals : _movementJoystick->Direction();
 }
 
 void PlayerCharacterControll::LookWithWeapon(Vec2 movement, Vec2 aim) const {
@@ -123,9 +125,7 @@ void PlayerCharacterControll::LookWithWeapon(Vec2 movement, Vec2 aim) const {
     }
 }
 
-void PlayerCharacterControll::ToggleAttack() {
-    HoldAttack(_gameComponets->ControlButtonsHandler->AimJoystick()->IsPressed());
-}
+void PlayerCharacterControll::ToggleAttack() { HoldAttack(_aimJoystick->IsPressed()); }
 
 void PlayerCharacterControll::HoldAttack(bool isHeld) {
     if (std::exchange(_attackEnable, isHeld) == isHeld) return;
@@ -159,9 +159,9 @@ void PlayerCharacterControll::RemovePreset(std::optional<InputPreset>& slot) con
 
 void PlayerCharacterControll::OnChangeWeapon(Ref<PickableWeapon> weapon) {
     _attackEnable = false;
-    if (!weapon) return RemovePreset(_equipmentPreset);
+    if (!weapon) return RemovePreset(EquipmentPreset);
 
-    AddPreset(_equipmentPreset, InputPreset(weapon->InputConfig()));
+    AddPreset(EquipmentPreset, InputPreset(weapon->InputConfig()));
     _weaponType = weapon->Data().Type;
 }
 
@@ -172,26 +172,26 @@ void PlayerCharacterControll::OnChangeVehicle(Ref<IVehicle> vehicle) {
         return;
     }
     _vehicle = vehicle;
-    AddPreset(_vehiclePreset, InputPreset(vehicle->InputConfig()));
-    if (const auto gun = vehicle->StaticWeapon()) AddPreset(_equipmentPreset, InputPreset(gun->InputConfig()));
+    AddPreset(VehiclePreset, InputPreset(vehicle->InputConfig()));
+    if (const auto gun = vehicle->StaticWeapon()) AddPreset(EquipmentPreset, InputPreset(gun->InputConfig()));
     _gameComponets->CameraController->SetUpCameraConfig(vehicle->CameraConfig(),
                                                         vehicle->SelfTransform().GetComponent<RigidBody>());
     SetOnFoot(false);
 }
 
 void PlayerCharacterControll::OnChairSited(Config<BaseInputConfig> inputConfig) {
-    AddPreset(_chairPreset, InputPreset(inputConfig));
+    AddPreset(ChairPreset, InputPreset(inputConfig));
     _gameComponets->CameraController->SetUpDefaultConfig();
     SetOnFoot(false);
 }
 
 void PlayerCharacterControll::LeaveSeat() {
-    if (!_vehiclePreset && !_chairPreset) return;
+    if (!VehiclePreset && !ChairPreset) return;
     _vehicle = nullptr;
     _attackEnable = false;
-    RemovePreset(_equipmentPreset);
-    RemovePreset(_vehiclePreset);
-    RemovePreset(_chairPreset);
+    RemovePreset(EquipmentPreset);
+    RemovePreset(VehiclePreset);
+    RemovePreset(ChairPreset);
     _gameComponets->CameraController->SetUpDefaultConfig();
 }
 

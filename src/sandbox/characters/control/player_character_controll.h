@@ -6,9 +6,14 @@
 #include "sandbox/scene/controls/input_preset.h"
 #include "sandbox/scene/library/base_data.h"
 
+namespace tarvelo::engine {
+class Joystick;
+}
+
 namespace tarvelo::sandbox {
 
 class AIEnemyTarget;
+class VehicleControllButtons;
 class CharacterInteractionTrigger;
 class GameComponets;
 class Player;
@@ -25,6 +30,13 @@ public:
                engine::Ref<AIEnemyTarget> aiEnemyTarget, engine::Ref<CharacterInteractionTrigger> characterInteraction);
 
     engine::Ref<sandbox::Player> Player() const { return _player; }
+
+    /// The HUD layouts it has registered. The character's is there all the time it is in control; at most one of
+    /// the others goes with it, but a mounted weapon brings its own beside the vehicle's.
+    std::optional<InputPreset> CharacterPreset;
+    std::optional<InputPreset> VehiclePreset;
+    std::optional<InputPreset> ChairPreset;
+    std::optional<InputPreset> EquipmentPreset;
 
     void OnEnter() override;
     void OnExit() override;
@@ -63,11 +75,10 @@ private:
     engine::Ref<PuppetRotator> _puppetRotator;
     engine::Ref<AIEnemyTarget> _aiEnemyTarget;
     engine::Ref<CharacterInteractionTrigger> _characterInteractionTrigger;
+    engine::Ref<engine::Joystick> _aimJoystick;
+    engine::Ref<engine::Joystick> _movementJoystick;
+    engine::Ref<VehicleControllButtons> _vehicleControllButtons;
 
-    std::optional<InputPreset> _characterPreset;
-    std::optional<InputPreset> _vehiclePreset;
-    std::optional<InputPreset> _chairPreset;
-    std::optional<InputPreset> _equipmentPreset;
     engine::Ref<IVehicle> _vehicle;
     ChooseType _weaponType = ChooseType::Unit;
     bool _attackEnable = false;
