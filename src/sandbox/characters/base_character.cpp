@@ -16,8 +16,8 @@ using namespace engine;
 
 namespace {
 
-constexpr std::string_view VehicleLayer = "Vehicle";
-constexpr std::string_view CharacterLayer = "Character";
+constexpr std::string_view VEHICLE_LAYER = "Vehicle";
+constexpr std::string_view CHARACTER_LAYER = "Character";
 
 }  // namespace
 
@@ -70,10 +70,10 @@ void BaseCharacter::ThrowOutWeapon() {
 
 void BaseCharacter::OnGetInSeatPlace(Ref<IVehicle> /*vehicle*/, SeatPlace& /*seatPlace*/, LookSide /*lookSide*/,
                                      Ref<StaticWeapon> /*staticWeapon*/, std::function<void()> /*onComplete*/) {
-    SortInto(VehicleLayer);
+    SortInto(VEHICLE_LAYER);
 }
 
-void BaseCharacter::OnGetOutSeatPlace() { SortInto(CharacterLayer); }
+void BaseCharacter::OnGetOutSeatPlace() { SortInto(CHARACTER_LAYER); }
 
 void BaseCharacter::SortInto(std::string_view layer) const {
     if (_sortingGroup) _sortingGroup->SetSortingLayer(SortingLayer::Named(layer));

@@ -94,9 +94,13 @@ void ElectroDamager::SetTargetSettings(int damage) {
         const Vec2 point = _bones[i]->Object().ToWorld(_bones[i]->LocalBounds().Centre());
         _particleSmoke->Object().SetPosition(point);
         _particleSmoke->Emit(1);
-        if (++_destructionDamageCount % DestructorFactor == 0) DamageToSprite(point);
-        if (i % DamageFactor == 0) _healthComponent->ApplyDamage(damage);
+        SetDamageToHealth(damage, i, point);
     }
+}
+
+void ElectroDamager::SetDamageToHealth(int damage, std::size_t i, Vec2 bonePoint) {
+    if (++_destructionDamageCount % DestructorFactor == 0) DamageToSprite(bonePoint);
+    if (i % DamageFactor == 0) _healthComponent->ApplyDamage(damage);
 }
 
 void ElectroDamager::SetDefaultSettings() {

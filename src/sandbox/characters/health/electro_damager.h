@@ -55,6 +55,9 @@ private:
     void CreateDefaultSettings();
     void SetTargetSettings(int damage);
     void SetDefaultSettings();
+
+    /// The `i`th bone of a shock: every few of them burn a mark, or cost health.
+    void SetDamageToHealth(int damage, std::size_t i, engine::Vec2 bonePoint);
     void DamageToSprite(engine::Vec2 point) const;
     void SetDamagedBones() const;
     bool IsHealthBelow(int percent) const;

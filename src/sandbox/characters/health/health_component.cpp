@@ -24,7 +24,8 @@ void HealthComponent::Construct(Ref<shell::CoinsService> coinsService, Ref<GameO
     _cameraFollowPoint = cameraFollowPoint;
     _healthPartsComponents = Object().GetComponentsInChildren<HealthPart>();
     for (const Ref<HealthPart>& part : _healthPartsComponents) part->Construct(_blinker, character);
-    for (const Ref<DamageListener>& part : Object().GetComponentsInChildren<DamageListener>()) part->Init(this);
+    _healthParts = Object().GetComponentsInChildren<DamageListener>();
+    for (const Ref<DamageListener>& part : _healthParts) part->Init(this);
     _health = std::max(_maxHealth, 0);
 }
 

@@ -15,6 +15,7 @@ class CoinsService;
 namespace tarvelo::sandbox {
 
 class Character;
+class DamageListener;
 class HealthPart;
 class RagdollBlinker;
 
@@ -52,6 +53,7 @@ private:
 
     engine::Ref<shell::CoinsService> _coinsService;
     engine::Ref<engine::GameObject> _cameraFollowPoint;
+    std::vector<engine::Ref<DamageListener>> _healthParts;  // all that hear of the damage, the health parts among them
     std::vector<engine::Ref<HealthPart>> _healthPartsComponents;
     int _health = 0;
     bool _hasDamagedLegs = false;

@@ -12,7 +12,6 @@ using namespace engine;
 
 namespace {
 
-constexpr float DecreaseAcceleration = 2;
 constexpr float MaxTourque = 10000;
 constexpr float NullTorque = 10;
 constexpr float BrakingFactor = 0.5F;
@@ -21,7 +20,7 @@ constexpr float RightingRate = 5;  // how fast a tilt closes, per second
 }  // namespace
 
 IdleVehicleState::IdleVehicleState(const WheelJoints& wheels, float acceleration)
-    : _wheels(wheels), _acceleration(acceleration / DecreaseAcceleration) {}
+    : _wheels(wheels), _acceleration(acceleration / _decreaseAcceleration) {}
 
 void IdleVehicleState::PhysicsUpdate() {
     if (_wheels.empty()) return;

@@ -21,6 +21,7 @@ public:
 
 private:
     const WheelJoints& _wheels;
+    float _decreaseAcceleration = 2;  // a car with nobody in it runs down more slowly than it speeds up
     float _acceleration;
 };
 
