@@ -52,7 +52,7 @@ private:
     bool _isForced = false;
     engine::Vec2 _jumpVector;
 
-    engine::Ref<engine::GameObject> _testTarget;
+    engine::Ref<engine::GameObject> _testTarget;  // the seat point whose angle the pose keeps, while seated
     engine::Ref<engine::GameObject> _animationComponent;
 };
 
