@@ -54,18 +54,21 @@ void Character::Describe(Fields& fields) {
 }
 
 void Character::Construct(Ref<shell::CoinsService> coinsService, Ref<IControllInterlayer> controllInterlayer,
-                          std::vector<Ref<Collider>> colliders, Ref<CameraConverter> cameraConverter) {
+                          std::vector<Ref<Collider>> colliders,
+                          std::vector<Ref<DestructionPartGenerator>> destructionPartGenerators,
+                          Ref<CameraConverter> cameraConverter) {
     _coinsService = coinsService;
     _controllInterlayer = controllInterlayer;
     _colliders = std::move(colliders);
     _cameraConverter = cameraConverter;
     Init();
+    // After `Init`, which finds the sprites.
+    if (_electroDamager) _electroDamager->Construct(_spriteRenderers, std::move(destructionPartGenerators));
 }
 
 void Character::Init() {
     BaseCharacter::Init();
     _puppetRotator->Init();
-    if (_electroDamager) _electroDamager->Construct(_spriteRenderers);
     BuildStates();
 
     _standingSystem->OnChangingState.Subscribe(this, &Character::OnStandingChanged);

@@ -16,6 +16,7 @@ namespace tarvelo::sandbox {
 
 class CharacterAnimator;
 class CharacterInteractionTrigger;
+class DestructionPartGenerator;
 class ElectroDamager;
 class HealthComponent;
 class IControllInterlayer;
@@ -48,7 +49,9 @@ public:
 
     /// For the `CharacterPresenter`, after the entity's `Construct`.
     void Construct(engine::Ref<shell::CoinsService> coinsService, engine::Ref<IControllInterlayer> controllInterlayer,
-                   std::vector<engine::Ref<engine::Collider>> colliders, engine::Ref<CameraConverter> cameraConverter);
+                   std::vector<engine::Ref<engine::Collider>> colliders,
+                   std::vector<engine::Ref<DestructionPartGenerator>> destructionPartGenerators,
+                   engine::Ref<CameraConverter> cameraConverter);
     void Init() override;
 
     bool IsDead() const { return _isDead; }

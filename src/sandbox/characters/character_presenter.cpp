@@ -37,7 +37,8 @@ void CharacterPresenter::Construct(sandbox::GameComponets& gameComponets) {
 
     SetUpBodies();
     SetUpDamage(gameComponets);
-    _character->Construct(gameComponets.CoinsService, _controllInterlayer, _colliders, gameComponets.CameraConverter);
+    _character->Construct(gameComponets.CoinsService, _controllInterlayer, _colliders, _destructionPartGenerators,
+                          gameComponets.CameraConverter);
     if (_playableCharacterMark) _playableCharacterMark->Construct();
     if (_controllInterlayer) _controllInterlayer->Construct(gameComponets);
     if (_aIZombie) {

@@ -5,8 +5,8 @@
 #include "engine/core/random.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/sprite_renderer.h"
+#include "sandbox/characters/gore/destruction_part_generator.h"
 #include "sandbox/characters/health/health_component.h"
-#include "sandbox/characters/health/health_part.h"
 #include "sandbox/core/brightness.h"
 #include "sandbox/items/destruction/destructable_data.h"
 #include "sandbox/items/destruction/stamp.h"
@@ -60,8 +60,10 @@ void ElectroDamager::Describe(Fields& fields) {
     fields.Required("dataHigh", _dataHigh);
 }
 
-void ElectroDamager::Construct(std::vector<Ref<SpriteRenderer>> spriteRenderers) {
+void ElectroDamager::Construct(std::vector<Ref<SpriteRenderer>> spriteRenderers,
+                               std::vector<Ref<DestructionPartGenerator>> destructionPartGenerators) {
     _spriteRenderers = std::move(spriteRenderers);
+    _destructionPartGenerators = std::move(destructionPartGenerators);
 }
 
 void ElectroDamager::OnElectroDamaged(int damage) {
@@ -111,7 +113,9 @@ void ElectroDamager::SetDefaultSettings() {
     _upperSpriteDatas.clear();
     _spriteDatas.clear();
 
-    for (const Ref<HealthPart>& part : _healthComponent->HealthParts()) part->OnDamaged();
+    for (const Ref<DestructionPartGenerator>& generator : _destructionPartGenerators) {
+        if (generator) generator->OnDamaged();
+    }
     if (IsHealthBelow(CharredBelow)) SetDamagedBones();
 }
 

@@ -13,6 +13,7 @@ class SpriteRenderer;
 
 namespace tarvelo::sandbox {
 
+class DestructionPartGenerator;
 class HealthComponent;
 class Stamp;
 struct DestructableData;
@@ -36,8 +37,9 @@ class ElectroDamager : public engine::Component {
 public:
     void Describe(engine::Fields& fields) override;
 
-    /// With every layer of the character's bodies.
-    void Construct(std::vector<engine::Ref<engine::SpriteRenderer>> spriteRenderers);
+    /// With every layer of the character's bodies, and the parts that uncover their flesh as they burn.
+    void Construct(std::vector<engine::Ref<engine::SpriteRenderer>> spriteRenderers,
+                   std::vector<engine::Ref<DestructionPartGenerator>> destructionPartGenerators);
 
     /// Dropped while another shock runs.
     void OnElectroDamaged(int damage);
@@ -71,6 +73,7 @@ private:
     engine::Config<DestructableData> _dataHigh;
 
     std::vector<engine::Ref<engine::SpriteRenderer>> _spriteRenderers;
+    std::vector<engine::Ref<DestructionPartGenerator>> _destructionPartGenerators;
 
     // The look to return to. Both are empty while the skeleton does not show.
     std::vector<SpriteData> _spriteDatas;
