@@ -112,6 +112,22 @@ TEST_F(CharacterTest, AStunFloorsItForTheFirstDurationAndLeavesItsReachAsItWas) 
     EXPECT_EQ(Standing(*man).State(), StandingState::Fall);
 }
 
+TEST_F(CharacterTest, AJumpThatIsGrabbedNeverLands) {
+    const Ref<Character> man = StandMan();
+    const Ref<CharacterAnimator> animator = man->Object().GetComponent<CharacterAnimator>();
+    man->Jump();
+    player.Wait(0.2);
+    ASSERT_TRUE(man->Bones().front()->TryBeginDrag({}));
+
+    player.Wait(1);
+    EXPECT_EQ(Standing(*man).State(), StandingState::Doll);
+    EXPECT_EQ(animator->CurrentState, CharacterAnimationState::JumpStart);
+
+    man->OnDrop();
+    player.Wait(3);
+    EXPECT_TRUE(Stands(*man));
+}
+
 TEST_F(CharacterTest, DeathIsFinalAndComesOnce) {
     const Ref<Character> man = StandMan();
     man->Object().GetComponent<CharacterPresenter>()->Construct(*man->GameComponets());
