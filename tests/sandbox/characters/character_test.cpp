@@ -112,6 +112,23 @@ TEST_F(CharacterTest, AStunFloorsItForTheFirstDurationAndLeavesItsReachAsItWas) 
     EXPECT_EQ(Standing(*man).State(), StandingState::Fall);
 }
 
+TEST_F(CharacterTest, ACrouchMovesBothDistancesFromTheDesignersAndBack) {
+    const Ref<Character> man = StandMan();
+    PuppetMaster2D& puppet = *man->PuppetMaster();
+    const float fromGround = puppet.DistanceFromGround();
+    const float toUp = puppet.DistanceToUp();
+    puppet.SetDownOffset(-1);
+    const float groundOffset = puppet.DistanceFromGround() - fromGround;
+    ASSERT_GT(std::abs(groundOffset), 0.1F);
+
+    for (const auto& [percent, share] : {std::pair{-0.3F, 0.6F}, {-1.0F, 1.0F}, {-0.3F, 0.6F}, {0.0F, 0.0F}}) {
+        SCOPED_TRACE(percent);
+        puppet.SetDownOffset(percent);
+        EXPECT_NEAR(puppet.DistanceFromGround(), fromGround + share * groundOffset, 1e-5F);
+        EXPECT_NEAR(puppet.DistanceToUp(), toUp + share * groundOffset, 1e-5F);
+    }
+}
+
 TEST_F(CharacterTest, AJumpThatIsGrabbedNeverLands) {
     const Ref<Character> man = StandMan();
     const Ref<CharacterAnimator> animator = man->Object().GetComponent<CharacterAnimator>();
