@@ -34,6 +34,13 @@ protected:
         for (int step = 0; step < 40 && !player.IsShown(button); ++step) player.HoldKey(key, 0.1);
         player.Wait(0.5);
     }
+
+    /// Walks that way to the vehicle, taps its button and gives the character time to get in.
+    void GetIn(Key towards) {
+        WalkUpTo("Drive", towards);
+        player.Tap("Drive");
+        player.Wait(2.5);
+    }
 };
 
 TEST_F(VehiclesPlay, ACarIsEnteredDrivenBothWaysRammedIntoAManFiredAndLeft) {
@@ -41,9 +48,7 @@ TEST_F(VehiclesPlay, ACarIsEnteredDrivenBothWaysRammedIntoAManFiredAndLeft) {
     const Ref<Character> driver = StandMan(7);
     TakeControl(*driver);
 
-    WalkUpTo("Drive", Key::A);
-    player.Tap("Drive");
-    player.Wait(2.5);
+    GetIn(Key::A);
     ASSERT_EQ(Seat(*car, "Driver").CurrentCharacter(), driver);
     EXPECT_TRUE(player.IsShown("Gas"));
     EXPECT_FALSE(player.IsShown("MoveJoystick"));
@@ -100,9 +105,7 @@ TEST_F(VehiclesPlay, ABikeOnItsRoofThrowsItsRiderAndIsRiddenOnceRighted) {
     const Ref<GameObject> bike = Lay("Bike", 0);
     const Ref<Character> rider = StandMan(-4);
     TakeControl(*rider);
-    WalkUpTo("Drive", Key::D);
-    player.Tap("Drive");
-    player.Wait(2.5);
+    GetIn(Key::D);
     ASSERT_TRUE(Seat(*bike, "Driver").IsBusy());
 
     // Over it goes.
@@ -126,9 +129,7 @@ TEST_F(VehiclesPlay, ABikeOnItsRoofThrowsItsRiderAndIsRiddenOnceRighted) {
     player.Wait(1.5);
     TakeControl(*rider);
     EXPECT_LT(std::abs(DeltaAngle(0, bike->Angle())), 15);
-    WalkUpTo("Drive", Key::D);
-    player.Tap("Drive");
-    player.Wait(2.5);
+    GetIn(Key::D);
     EXPECT_EQ(Seat(*bike, "Driver").CurrentCharacter(), rider);
     const float x = bike->Position().X;
     player.HoldKey(Key::D, 1.5);
@@ -175,9 +176,7 @@ TEST_F(VehiclesPlay, TheTanksBarrelFollowsTheAimStickAndItsShotShakesAndReloads)
     const Ref<GameObject> tank = Lay("Tank", 0);
     const Ref<Character> driver = StandMan(-6);
     TakeControl(*driver);
-    WalkUpTo("Drive", Key::D);
-    player.Tap("Drive");
-    player.Wait(2.5);
+    GetIn(Key::D);
     ASSERT_TRUE(Seat(*tank, "Driver").IsBusy());
 
     GameObject& barrel = *tank->Find("Cannon/Cradle");
@@ -360,9 +359,7 @@ TEST_F(VehiclesPlay, FourVehiclesLeaveTheLastThreeAndNoneTakesItsDriverWithIt) {
     EXPECT_EQ(carts(), 2);
     const Ref<Character> driver = StandMan(12);
     TakeControl(*driver);
-    WalkUpTo("Drive", Key::A);
-    player.Tap("Drive");
-    player.Wait(2.5);
+    GetIn(Key::A);
     ASSERT_TRUE(Seat(*car, "Driver").IsBusy());
     for (int cart = 0; cart < 3; ++cart) Find<SpawnObjects>()->Create(ChooseType::Vehicles, CartId);
     player.Wait(1);
@@ -379,9 +376,7 @@ TEST_F(VehiclesPlay, FourVehiclesLeaveTheLastThreeAndNoneTakesItsDriverWithIt) {
     player.Tap("ExitCharacter");
     const Ref<GameObject> wreck = Lay("Car", Chest(*driver).X - 6);
     TakeControl(*driver);
-    WalkUpTo("Drive", Key::A);
-    player.Tap("Drive");
-    player.Wait(2.5);
+    GetIn(Key::A);
     ASSERT_TRUE(Seat(*wreck, "Driver").IsBusy());
     wreck->GetComponent<IDamagable>()->CriticalDamage(false);
     player.Wait(1.5);
@@ -397,9 +392,7 @@ TEST_F(VehiclesPlay, ClearingTakesNeitherASeatFromUnderItsOccupantNorTheOtherWay
     const Ref<GameObject> chair = Lay("Electric chair", -6);
     const Ref<Character> man = StandMan(-1);
     TakeControl(*man);
-    WalkUpTo("Drive", Key::D);
-    player.Tap("Drive");
-    player.Wait(2.5);
+    GetIn(Key::D);
     ASSERT_TRUE(Seat(*car, "Driver").IsBusy());
 
     player.Tap("ExitCharacter");
