@@ -218,6 +218,19 @@ TEST_F(Campaign, TheFactoryRevivesOnlyAtCheckPoints) {
     EXPECT_FALSE(IsOver());
 }
 
+TEST_F(Campaign, ARevivalAfterTheBrookComesBackOnItsBankAndLives) {
+    OpenLevel(102);
+    TapHero();
+    WalkTo(12);  // into the brook
+    AwaitLoss();
+    ReviveByVideo();
+    ASSERT_TRUE(Hero());
+    EXPECT_LT(Feet().X, PlaceOf("Brook").X - 1) << "not over the water it drowned in";
+    player.Wait(3);
+    EXPECT_FALSE(IsOver());
+    EXPECT_TRUE(Hero());
+}
+
 TEST_F(Campaign, AReviveIsOfferedOnlyUntilItsCountdownOrItsVideoIsBrokenOff) {
     for (const bool startsVideo : {false, true}) {
         OpenLevel(102);
