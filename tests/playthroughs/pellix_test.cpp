@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "engine/animation/skeleton/state_animator.h"
+#include "engine/particles/particle_system.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "modes/pellix/enemies/hittable_bone.h"
+#include "modes/pellix/enemies/ragdoll_enemy.h"
 #include "modes/pellix/enemies/toilet_enemy.h"
 #include "modes/pellix/hostages/hostage_monster.h"
 #include "modes/pellix/hostages/hostage_pet.h"
@@ -109,6 +112,38 @@ TEST_F(PellixPlay, ABankShotKeepsItsSpeedAndTearsTheEnemyApart) {
 
     player.Wait(0.3);
     EXPECT_LT(Count<HingeJoint>(), joints);
+}
+
+TEST_F(PellixPlay, APartStruckLaterBleedsOnTimeAndOnlyOnce) {
+    OpenLevel(0);
+    GameObject& head = *Find<RagdollEnemy>()->Object().Find("Figure/Hips/Belly/Chest/Head");
+    const auto bleeding = [] {
+        return std::ranges::count_if(Objects().FindAll<ParticleSystem>(),
+                                     [](const Ref<ParticleSystem>& blood) { return blood->IsPlaying(); });
+    };
+    const int joints = Count<HingeJoint>();
+    const auto calm = bleeding();
+    head.GetComponent<HittableBone>()->DelayHit(0.5F, {6, 0});
+    head.GetComponent<HittableBone>()->DelayHit(0.6F, {6, 0});
+
+    player.Wait(0.45);
+    EXPECT_EQ(EnemiesAlive(), 1);
+    EXPECT_EQ(bleeding(), calm);
+    const Vec2 struck = head.Position();
+    player.Wait(0.1);
+    EXPECT_EQ(EnemiesAlive(), 0);
+    EXPECT_EQ(Count<HingeJoint>(), joints - 1);
+    const auto wounds = bleeding();
+    ASSERT_GT(wounds, calm);
+    for (const auto& blood : Objects().FindAll<ParticleSystem>()) {
+        if (blood->IsPlaying() && !blood->Object().Parent()->GetComponent<ParticleSystem>()) {
+            EXPECT_FALSE(blood->Object().IsUnder(head));
+            EXPECT_LT((blood->Object().Position() - struck).Length(), 0.2F);
+        }
+    }
+    player.Wait(0.1);
+    EXPECT_EQ(bleeding(), wounds);
+    EXPECT_EQ(Count<HingeJoint>(), joints - 1);
 }
 
 TEST_F(PellixPlay, OutOfShotsRestartRepeatsTheLevelAndTheVideoSkipsIt) {

@@ -56,6 +56,11 @@ void Enemy::GetHit(Vec2 /*velocity*/) {
     _enemiesService->EnemyDied(*this);
 }
 
+Routine Enemy::HitAfter(float delay, Vec2 velocity) {
+    co_await Seconds(delay);
+    GetHit(velocity);
+}
+
 Routine Enemy::CheckGrounded() {
     co_await EndOfFrame();
     while (_grounded->IsGrounded()) co_await NextFrame();

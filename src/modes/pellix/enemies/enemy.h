@@ -17,7 +17,7 @@ class GroundedService;
 struct GameComponents;
 
 /// Base of the enemies. One stands still until it dies or loses its footing, and bullets fly on through it.
-class Enemy : public Hittable<>, public shell::IInitializable {
+class Enemy : public engine::Component, public IHittable, public shell::IInitializable {
 public:
     void Describe(engine::Fields& fields) override;
     void Construct(const GameComponents& game, EnemiesService& enemies);
@@ -30,6 +30,7 @@ public:
     int DurabilityDecreaseCount() const override { return _bulletDurabilityDecrease; }
     bool IsRicocheting() const override { return false; }
     void GetHit(engine::Vec2 velocity) final;
+    void DelayHit(float delay, engine::Vec2 velocity) final { OnDelayHit(delay, velocity); }
 
 protected:
     Enemy() = default;
@@ -37,6 +38,10 @@ protected:
     virtual void OnInitialize() {}
     /// The one hit that counts, just before the death is reported.
     virtual void OnGetHit() = 0;
+    virtual void OnDelayHit(float delay, engine::Vec2 velocity) = 0;
+
+    /// The hit, once `delay` seconds of game time have gone by, unless the enemy has been switched off by then.
+    engine::Routine HitAfter(float delay, engine::Vec2 velocity);
 
     engine::Ref<shell::RagdollService> _ragdoll;
     GameComponents _gameComponents{};

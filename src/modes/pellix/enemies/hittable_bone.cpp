@@ -16,26 +16,46 @@ namespace tarvelo::pellix {
 using namespace engine;
 
 void HittableBone::Describe(Fields& fields) {
+    fields.Required("rootTransform", _rootTransform);
     fields.Required("blood", _blood);
     fields.Optional("knock", _knock);
 }
 
-Enemy& HittableBone::Root() const { return *Object().GetComponentInParent<Enemy>(); }
+void HittableBone::Construct() {
+    _root = _rootTransform->GetComponent<IHittable>();
+    _joint = Object().GetComponent<HingeJoint>();
+    // It waits, switched off, on the part: a blow only has to move it and let it play.
+    _bloodInstance = Instantiate(_blood, Object());
+    _bloodInstance->Object().SetActive(false);
+}
 
-int HittableBone::DurabilityDecreaseCount() const { return Root().DurabilityDecreaseCount(); }
+int HittableBone::DurabilityDecreaseCount() const { return _root->DurabilityDecreaseCount(); }
 
-bool HittableBone::IsRicocheting() const { return Root().IsRicocheting(); }
+bool HittableBone::IsRicocheting() const { return _root->IsRicocheting(); }
 
 void HittableBone::GetHit(Vec2 velocity) {
     if (std::exchange(_isDamaged, true)) return;
-    Root().GetHit(velocity);
+    _root->GetHit(velocity);
     Object().SetLayer(Physics().Layer("InteractionTrigger"));
-    Instantiate(_blood, Object().Position(), velocity.Angle(), Root().Object().Parent());
-    DestroyComponent(Object().GetComponent<HingeJoint>());
+
+    // The blood stays where it was spilt, whatever becomes of the part, and goes with the level.
+    GameObject& blood = _bloodInstance->Object();
+    blood.SetParent(_rootTransform->Parent(), Keep::LocalPose);
+    blood.SetPosition(Object().Position());
+    blood.SetAngle(velocity.Angle());
+    blood.SetActive(true);
+    if (_joint) DestroyComponent(_joint);
 
     // A living enemy is not simulated, so the blow itself has pushed nothing.
     const Ref<RigidBody> body = Object().GetComponent<RigidBody>();
     body->AddImpulse(velocity * _knock * body->Mass());
+}
+
+void HittableBone::DelayHit(float delay, Vec2 velocity) { StartCoroutine(HitAfter(delay, velocity)); }
+
+Routine HittableBone::HitAfter(float delay, Vec2 velocity) {
+    co_await Seconds(delay);
+    GetHit(velocity);
 }
 
 void PhysicsDamageListener::Describe(Fields& fields) {
@@ -45,6 +65,7 @@ void PhysicsDamageListener::Describe(Fields& fields) {
 
 void PhysicsDamageListener::Initialize(const GameComponents& /*game*/, Enemy& enemy) {
     _bone = Object().GetComponent<HittableBone>();
+    _bone->Construct();
     _enemy = enemy;
 }
 

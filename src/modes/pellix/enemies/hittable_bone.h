@@ -7,29 +7,37 @@
 #include "modes/pellix/weapons/hittable.h"
 
 namespace tarvelo::engine {
+class HingeJoint;
 class ParticleSystem;
-}
+}  // namespace tarvelo::engine
 
 namespace tarvelo::pellix {
 
 class Enemy;
 struct GameComponents;
 
-/// A part of the enemy above it. Its first hit kills him, and the part bleeds and comes off.
-class HittableBone : public Hittable<> {
+/// A part of the enemy at `rootTransform`. Its first hit kills him, and the part bleeds and comes off.
+class HittableBone : public engine::Component, public IHittable {
 public:
     void Describe(engine::Fields& fields) override;
-
-    Enemy& Root() const;
+    /// Finds the enemy and the part's hinge, and readies the part's own blood.
+    void Construct();
 
     int DurabilityDecreaseCount() const override;
     bool IsRicocheting() const override;
     void GetHit(engine::Vec2 velocity) override;
+    void DelayHit(float delay, engine::Vec2 velocity) override;
 
 private:
+    engine::Routine HitAfter(float delay, engine::Vec2 velocity);
+
+    engine::Ref<engine::GameObject> _rootTransform;
     engine::Template<engine::ParticleSystem> _blood;
     float _knock = 0;  // the share of a hit's velocity that the part takes on
 
+    engine::Ref<IHittable> _root;
+    engine::Ref<engine::HingeJoint> _joint;
+    engine::Ref<engine::ParticleSystem> _bloodInstance;
     bool _isDamaged = false;
 };
 

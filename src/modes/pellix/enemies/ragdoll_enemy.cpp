@@ -22,4 +22,6 @@ void RagdollEnemy::OnGetHit() {
     _spriteBlinker->Blink();
 }
 
+void RagdollEnemy::OnDelayHit(float delay, Vec2 velocity) { StartCoroutine(HitAfter(delay, velocity)); }
+
 }  // namespace tarvelo::pellix

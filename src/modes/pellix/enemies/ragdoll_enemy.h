@@ -18,6 +18,7 @@ public:
 
 private:
     void OnGetHit() override;
+    void OnDelayHit(float delay, engine::Vec2 velocity) override;
 
     engine::Ref<SpriteBlinker> _spriteBlinker;
     engine::Ref<engine::SpriteRenderer> _face;

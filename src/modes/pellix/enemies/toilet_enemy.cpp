@@ -61,6 +61,8 @@ void ToiletEnemy::OnCollisionEnter(const Collision& collision) {
     if (_dieFromGravity) GetHit(collision.RelativeVelocity);
 }
 
+void ToiletEnemy::OnDelayHit(float delay, Vec2 velocity) { StartCoroutine(HitAfter(delay, velocity)); }
+
 void ToiletEnemy::OnGetHit() {
     _collider->SetEnabled(false);
     _lightHandler->TryOnceBlink();

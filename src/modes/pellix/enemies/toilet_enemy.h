@@ -34,6 +34,7 @@ private:
     void OnCollisionEnter(const engine::Collision& collision) override;
     void OnInitialize() override;
     void OnGetHit() override;
+    void OnDelayHit(float delay, engine::Vec2 velocity) override;
 
     void HurtBoss();
     void Break();
