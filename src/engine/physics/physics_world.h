@@ -3,6 +3,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -80,6 +81,13 @@ public:
     std::vector<RayHit> BoxCastAll(Vec2 centre, Vec2 size, float angle, Vec2 direction, float distance,
                                    QueryFilter filter = {});
 
+    /// As `RaycastAll` and `BoxCastAll`, without allocating: the nearest hits that fit go into `hits`, and the
+    /// count of them is returned. Those that don't fit are the farthest, and are dropped.
+    int RaycastInto(Vec2 origin, Vec2 direction, std::span<RayHit> hits, float distance = Unlimited,
+                    QueryFilter filter = {});
+    int BoxCastInto(Vec2 centre, Vec2 size, float angle, Vec2 direction, float distance, std::span<RayHit> hits,
+                    QueryFilter filter = {});
+
     std::vector<Ref<Collider>> OverlapCircle(Vec2 centre, float radius, QueryFilter filter = {});
     std::vector<Ref<Collider>> OverlapBox(Vec2 centre, Vec2 size, float angle, QueryFilter filter = {});
 
@@ -98,6 +106,8 @@ public:
 
 private:
     void KeepApart(const Value& row);
+    template <class Take>
+    void CastBox(Vec2 centre, Vec2 size, float angle, Vec2 direction, float distance, QueryFilter filter, Take take);
     void ResetOptions();
 
     std::unique_ptr<Simulation> _simulation;

@@ -65,6 +65,17 @@ std::vector<RayHit> NearestFirst(std::vector<RayHit> hits) {
     return hits;
 }
 
+/// Keeps the first `count` of `hits` nearest first as a hit comes in; one that ties an earlier hit goes after it.
+void KeepNearest(std::span<RayHit> hits, int& count, const RayHit& hit) {
+    const int size = static_cast<int>(hits.size());
+    int at = count;
+    while (at > 0 && hits[at - 1].Distance > hit.Distance) --at;
+    if (at >= size) return;
+    for (int i = std::min(count, size - 1); i > at; --i) hits[i] = hits[i - 1];
+    hits[at] = hit;
+    count = std::min(count + 1, size);
+}
+
 std::vector<Ref<Collider>> Overlap(Simulation& simulation, const PlacedShape& probe, QueryFilter filter) {
     const Vec2 centre = FromBox2D(probe.Placement.p);
     std::vector<RayHit> hits;
@@ -97,21 +108,42 @@ std::vector<RayHit> PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, float 
     return NearestFirst(std::move(hits));
 }
 
-std::vector<RayHit> PhysicsWorld::BoxCastAll(Vec2 centre, Vec2 size, float angle, Vec2 direction, float distance,
-                                             QueryFilter filter) {
+int PhysicsWorld::RaycastInto(Vec2 origin, Vec2 direction, std::span<RayHit> hits, float distance, QueryFilter filter) {
+    int count = 0;
+    CastRay(*_simulation, CheckedPoint(origin), CheckedTravel(direction, distance), filter, _queriesStartInColliders,
+            [&](const RayHit& hit) { KeepNearest(hits, count, hit); });
+    return count;
+}
+
+template <class Take>
+void PhysicsWorld::CastBox(Vec2 centre, Vec2 size, float angle, Vec2 direction, float distance, QueryFilter filter,
+                           Take take) {
     const Shape box = BoxOf(size);
     const PlacedShape start{box, PlacementAt(CheckedPoint(centre), Finite(angle))};
     const Vec2 travel = CheckedTravel(direction, distance);
     const Rect bounds = start.Bounds();
     const Rect way = bounds.Including(bounds.Min + travel).Including(bounds.Max + travel);
 
-    std::vector<RayHit> hits;
     ForEachCandidate(*_simulation, filter, Within(way), [&](SimCollider& collider) {
         const std::optional<Impact> impact = collider.Placed().HitBy(start, travel);
         if (!impact || (impact->Fraction == 0 && !_queriesStartInColliders)) return;
-        hits.push_back({collider.Source(), impact->Point, impact->Normal, impact->Fraction * travel.Length()});
+        take({collider.Source(), impact->Point, impact->Normal, impact->Fraction * travel.Length()});
     });
+}
+
+std::vector<RayHit> PhysicsWorld::BoxCastAll(Vec2 centre, Vec2 size, float angle, Vec2 direction, float distance,
+                                             QueryFilter filter) {
+    std::vector<RayHit> hits;
+    CastBox(centre, size, angle, direction, distance, filter, [&](const RayHit& hit) { hits.push_back(hit); });
     return NearestFirst(std::move(hits));
+}
+
+int PhysicsWorld::BoxCastInto(Vec2 centre, Vec2 size, float angle, Vec2 direction, float distance,
+                              std::span<RayHit> hits, QueryFilter filter) {
+    int count = 0;
+    CastBox(centre, size, angle, direction, distance, filter,
+            [&](const RayHit& hit) { KeepNearest(hits, count, hit); });
+    return count;
 }
 
 std::vector<Ref<Collider>> PhysicsWorld::OverlapCircle(Vec2 centre, float radius, QueryFilter filter) {

@@ -211,6 +211,51 @@ TEST_F(QueryTest, CastsAndOverlapsComeNearestFirst) {
     EXPECT_EQ(Physics().Raycast({}, {1, 0}).value().Distance, 0);
 }
 
+TEST_F(QueryTest, CastsIntoABufferKeepTheNearestThatFit) {
+    // Made far ones first, with a tie between the two halves of the middle, so that the buffer must reorder.
+    Place("E", {12, 0}, "BoxCollider: {}");
+    Place("L", {6, -0.4F}, "BoxCollider: {}");
+    Place("H", {6, 0.4F}, "BoxCollider: {}");
+    Place("T", {9, 0}, "CircleCollider: {trigger: true}")->SetLayer(9);
+    Place("A", {3, 0}, "BoxCollider: {}");
+
+    // Into a buffer of `size`, with one more entry behind it that must stay untouched.
+    const auto into = [](std::size_t size, auto cast) {
+        std::vector<RayHit> hits(size + 1);
+        const int count = cast(std::span(hits).first(size));
+        EXPECT_FALSE(hits.back().Collider);
+        hits.resize(static_cast<std::size_t>(count));
+        return NamesOf(hits);
+    };
+    const auto ray = [&](std::size_t size, QueryFilter filter = {}) {
+        return into(size, [&](std::span<RayHit> hits) {
+            return Physics().RaycastInto({}, {1, 0}, hits, PhysicsWorld::Unlimited, filter);
+        });
+    };
+    const std::string all = NamesOf(Physics().RaycastAll({}, {1, 0}));
+    ASSERT_EQ(all.size(), 5U);
+    for (std::size_t size = 0; size <= 6; ++size) EXPECT_EQ(ray(size), all.substr(0, size)) << size;
+    EXPECT_EQ(ray(6, {LayerMask::All(), Triggers::Skip}), "A" + all.substr(1, 2) + "E");
+    EXPECT_EQ(ray(6, LayerMask::Of({9})), "T");
+
+    RayHit nearest;
+    ASSERT_EQ(Physics().RaycastInto({}, {1, 0}, std::span(&nearest, 1)), 1);
+    EXPECT_NEAR(nearest.Distance, 2.5F, 0.005F);
+    EXPECT_TRUE(IsNear(nearest.Normal, {-1, 0}));
+
+    const QueryFilter solids(LayerMask::All(), Triggers::Skip);
+    const auto box = [&](std::size_t size) {
+        return into(size, [&](std::span<RayHit> hits) {
+            return Physics().BoxCastInto({15, 0}, {0.2F, 0.2F}, 0, {-1, 0}, 20, hits, solids);
+        });
+    };
+    const std::string boxed = NamesOf(Physics().BoxCastAll({15, 0}, {0.2F, 0.2F}, 0, {-1, 0}, 20, solids));
+    ASSERT_EQ(boxed.size(), 4U);
+    EXPECT_EQ(box(8), boxed);
+    EXPECT_EQ(box(1), "E");
+    EXPECT_EQ(box(3), boxed.substr(0, 3));
+}
+
 TEST_F(QueryTest, AnyOutlineKeepsItsShapeAndADegenerateOneIsDropped) {
     const auto thing = Place("Star", {}, "PolygonCollider: {}");
     const auto polygon = thing.Collider.As<PolygonCollider>();

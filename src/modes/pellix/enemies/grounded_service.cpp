@@ -15,8 +15,9 @@ void GroundedService::Describe(Fields& fields) {
     fields.Optional("size", _size);
 }
 
-bool GroundedService::IsGrounded() const {
-    return !Physics().BoxCastAll(_raycastOrigin->Position(), _size, 0, _direction, _direction.Length(), _mask).empty();
+bool GroundedService::IsGrounded() {
+    return Physics().BoxCastInto(_raycastOrigin->Position(), _size, 0, _direction, _direction.Length(), _hits, _mask) >
+           0;
 }
 
 }  // namespace tarvelo::pellix

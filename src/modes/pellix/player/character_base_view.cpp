@@ -1,6 +1,7 @@
 #include "modes/pellix/player/character_base_view.h"
 
 #include <algorithm>
+#include <span>
 #include <utility>
 
 #include "engine/content/fields.h"
@@ -49,12 +50,17 @@ void CharacterBaseView::DeactivateAiming() {
     Frighten({});
 }
 
-CharacterBaseView::Units CharacterBaseView::CastLaser() const {
-    const QueryFilter inTheWay(LayerMask::All(), Triggers::Skip);
+CharacterBaseView::Units CharacterBaseView::CastLaser() {
+    // What a bullet would pass through does not stop the laser either.
+    const int bullet = Physics().Layer("Bullet");
+    LayerMask solid;
+    for (int layer = 0; layer < LayerCount; ++layer) {
+        if (Physics().LayersCollide(layer, bullet)) solid = solid | LayerMask::Of({layer});
+    }
+    const int count = Physics().RaycastInto(GetGunPosition(), GetGunDirection(), _hitBuffer, PhysicsWorld::Unlimited,
+                                            {solid, Triggers::Skip});
     Units units;
-    for (const RayHit& hit :
-         Physics().RaycastAll(GetGunPosition(), GetGunDirection(), PhysicsWorld::Unlimited, inTheWay)) {
-        if (!Physics().LayersCollide(hit.Collider->Object().Layer(), Physics().Layer("Bullet"))) continue;
+    for (const RayHit& hit : std::span(_hitBuffer).first(static_cast<std::size_t>(count))) {
         _lineRenderer->Points.back() = {hit.Distance, 0};
         const auto unit = hit.Collider->Object().GetComponent<IFearfulUnit>();
         if (!unit) break;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/physics/physics_world.h"
 #include "shell/toolkit/lifecycle.h"
 
 namespace tarvelo::engine {
@@ -36,7 +38,7 @@ private:
     using Units = std::vector<engine::Ref<IFearfulUnit>>;
 
     /// Looks past those who can fear, and ends the laser at the first thing that cannot.
-    Units CastLaser() const;
+    Units CastLaser();
     void Frighten(Units units);
 
     engine::Ref<engine::GameObject> _linePoint;
@@ -44,6 +46,9 @@ private:
     engine::Ref<engine::LineRenderer> _lineRenderer;
     engine::Ref<AimPoint> _aimPoint;
 
+    // The laser is cast every frame of an aim; its hits go here, and no further than the last that fits.
+    static constexpr int _hitBufferSize = 20;
+    std::array<engine::RayHit, _hitBufferSize> _hitBuffer;
     Units _lastAimedUnits;
 };
 
