@@ -420,5 +420,69 @@ TEST_F(VehiclesPlay, ClearingTakesNeitherASeatFromUnderItsOccupantNorTheOtherWay
     EXPECT_FALSE(chair);
 }
 
+TEST_F(VehiclesPlay, ConstructedAgainUnderItsOccupantATankStillDrivesAndFiresOnceAndAChairStillShocks) {
+    const Ref<GameObject> tank = Lay("Tank", 0);
+    const Ref<Character> driver = StandMan(-6);
+    TakeControl(*driver);
+    GetIn(Key::D);
+    ASSERT_TRUE(Seat(*tank, "Driver").IsBusy());
+    Logic(*tank).Construct(Services());
+    player.RunFrames(2);
+
+    const float x = tank->Position().X;
+    player.HoldKey(Key::D, 1.5);
+    EXPECT_GT(tank->Position().X - x, 2);
+    const int shells = Count<Bullet>();
+    player.Tap("Fire");
+    player.RunFrames(2);
+    EXPECT_EQ(Count<Bullet>(), shells + 1);
+    player.Tap("ExitVehicle");
+    player.Wait(1.5);
+    EXPECT_FALSE(Seat(*tank, "Driver").IsBusy());
+    Destroy(tank);
+    Destroy(driver->Object());
+    player.Wait(0.5);
+
+    const Ref<GameObject> chair = Lay("Electric chair", 0);
+    const Ref<Character> man = StandMan(-4);
+    TakeControl(*man);
+    WalkUpTo("Use", Key::D);
+    player.Tap("Use");
+    player.Wait(2);
+    chair->GetComponent<TarveloEntity>()->Construct(Services());
+    player.RunFrames(2);
+    ASSERT_TRUE(player.IsShown("Switch"));
+    player.Down(player.Reach("Switch"));
+    player.Wait(1);
+    player.Up();
+    EXPECT_LT(Health(*man).Health(), 100);
+}
+
+TEST_F(VehiclesPlay, ATankThatRamsTooSlowlyToHurtHealsNothing) {
+    // A tank that hurts only over its limits, but is let through by its lower gate.
+    const Ref<GameObject> tank = Make(
+        "from: sandbox/items/vehicles/tank\nchildren: {Hull: {components: {TankDamager: {hitLimit: [60, 80], "
+        "minVelocity: 1}}}}");
+    Logic(*tank).Construct(Services());
+    tank->SetPosition({-6, GroundY + 0.6F});
+    // A toilet takes every hit on its health at once, a slow one too.
+    const Ref<GameObject> toilet = Spawn("Laser Toilet", {0, GroundY + 0.8F});
+    const Ref<HealthComponent> health = toilet->GetComponent<HealthComponent>();
+    Hurt(*toilet, 50, DamageType::Range);
+    const int hurt = health->Health();
+    ASSERT_LT(hurt, health->MaxHealth());
+
+    int most = hurt;
+    bool touched = false;
+    for (int frame = 0; frame < 120 && health->IsAlive(); ++frame) {
+        Hull(*tank).SetVelocity({5, Hull(*tank).Velocity().Y});
+        player.RunFrames(1);
+        most = std::max(most, health->Health());
+        touched = touched || tank->Position().X > toilet->Position().X - 4;
+    }
+    EXPECT_TRUE(touched);
+    EXPECT_EQ(most, hurt);
+}
+
 }  // namespace
 }  // namespace tarvelo
