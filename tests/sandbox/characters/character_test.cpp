@@ -145,9 +145,52 @@ TEST_F(CharacterTest, AJumpThatIsGrabbedNeverLands) {
     EXPECT_TRUE(Stands(*man));
 }
 
+TEST_F(CharacterTest, ASlowJumpLandsOnRealTimeWhileItsPushRunsSlowerStill) {
+    // Real seconds after the jump input until the character can walk again and until the puppet lands. Slow motion
+    // slows the push once more, so that a slow jump is still rising when it lands.
+    const struct {
+        float Scale, Walks, Lands;
+        bool RisesToTheEnd;
+    } cases[] = {{1, 0.5F, 0.5F, false}, {0.5F, 0.5F, 1, true}, {0.25F, 0.5F, 2, true}};
+    for (const auto& jump : cases) {
+        const Ref<Character> man = StandMan();
+        man->SetUnderPlayerControll(true);
+        player.Wait(1);
+        Time().SetScale(jump.Scale);
+        const double start = Time().RealNow();
+        man->Jump();
+        ASSERT_FALSE(man->CanInteract());
+        double walks = -1;
+        double lands = -1;
+        bool rose = false;
+        std::vector<std::pair<double, float>> heights;
+        while (Time().RealNow() - start < 3 && lands < 0) {
+            player.RunFrames(1);
+            const double now = Time().RealNow() - start;
+            if (walks < 0 && man->CanInteract()) walks = now;
+            heights.emplace_back(now, Chest(*man).Y);
+            if (man->PuppetMaster()->InJump()) {
+                rose = true;
+            } else if (rose) {
+                lands = now;
+            }
+        }
+        EXPECT_NEAR(walks, jump.Walks, 0.05) << "at " << jump.Scale;
+        EXPECT_NEAR(lands, jump.Lands, 0.05) << "at " << jump.Scale;
+        const auto before =
+            std::ranges::find_if(heights, [&](const auto& height) { return height.first > lands - 0.2; });
+        ASSERT_NE(before, heights.end());
+        EXPECT_EQ(heights.back().second - before->second > 0.05F, jump.RisesToTheEnd) << "at " << jump.Scale;
+        Time().SetScale(1);
+        Destroy(man->Object());
+        player.Wait(0.5);
+    }
+}
+
 TEST_F(CharacterTest, DeathIsFinalAndComesOnce) {
     const Ref<Character> man = StandMan();
     man->Object().GetComponent<CharacterPresenter>()->Construct(*man->GameComponets());
+    man->SetUnderPlayerControll(true);
     int deaths = 0;
     man->OnDie().Subscribe(&*man, [&] { ++deaths; });
 
@@ -155,14 +198,35 @@ TEST_F(CharacterTest, DeathIsFinalAndComesOnce) {
     man->Bones().back()->OnBroke();
     EXPECT_TRUE(man->Bones().front()->TryBeginDrag({}));
     man->OnDrop();
+    EXPECT_FALSE(man->CanInteract()) << "a dropped corpse can be steered";
     man->PuppetMaster()->RemoveAnchor(0.1F);
     man->InputMovement({1, 0});
     man->Jump();
     player.Wait(3);
 
     EXPECT_EQ(deaths, 1);
+    EXPECT_FALSE(man->CanInteract());
     EXPECT_EQ(Standing(*man).State(), StandingState::Dead);
     EXPECT_TRUE(Lies(*man));
+}
+
+TEST_F(CharacterTest, ACorpseStaysDeadWhenItsSeatLetsGoOfIt) {
+    for (const SeatKind kind : {SeatKind::Vehicle, SeatKind::Chair, SeatKind::Press}) {
+        const Ref<Character> man = DropMan(0, 1.04F);
+        man->SetUnderPlayerControll(true);
+        Seat(*man, kind);
+        player.Wait(0.7);
+        Kill(*man);
+        EXPECT_FALSE(man->CanInteract());
+        man->OnGetOutSeatPlace();
+        man->PuppetMaster()->RemoveAnchor(0.1F);
+        player.Wait(2);
+
+        EXPECT_FALSE(man->CanInteract());
+        EXPECT_EQ(Standing(*man).State(), StandingState::Dead);
+        EXPECT_TRUE(Lies(*man));
+        Destroy(man->Object());
+    }
 }
 
 TEST_F(CharacterTest, StaysWeightlessUntilTheLastStairIsLeftOrItDies) {
