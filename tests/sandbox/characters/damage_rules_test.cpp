@@ -313,6 +313,31 @@ TEST_F(DamageRules, ShardsTakeHalfTheSpeedOnceAndStuckBladesLetGo) {
     EXPECT_EQ(Count<DestructibleObstacle>(), 0);
 }
 
+TEST_F(DamageRules, TheShardsOfBrokenCratesCountAgainstTheCapOnProps) {
+    // The cap is 40, and a full queue takes one more before it lets the oldest go. A crate that breaks holds a place
+    // for itself and one for each of its new shards.
+    const Ref<GameObject> oldest = MakeProp("crate");
+    oldest->SetPosition({-5.5F, GroundY + 1});
+    int places = 1;
+    for (int broken = 1; places <= 41; ++broken) {
+        ASSERT_LE(broken, 20) << "the crates do not break";
+        const Ref<GameObject> crate = MakeProp("crate", "Fracturer: {burst: 0, minPoints: 4, maxPoints: 4}");
+        crate->SetPosition({static_cast<float>(broken) * 3 - 16, GroundY + 1});
+        const int pieces = Count<ObstacleDestructiblePart>();
+        Hurt(*crate, 100, DamageType::Range);
+        int most = pieces;
+        for (int frame = 0; frame < 20; ++frame) {
+            player.RunFrames(1);
+            most = std::max(most, Count<ObstacleDestructiblePart>());
+        }
+        const int shards = most - pieces;
+        places += 1 + shards;
+        EXPECT_EQ(static_cast<bool>(oldest), places <= 41)
+            << "after " << broken << " crates in " << places << " places";
+    }
+    EXPECT_FALSE(oldest);
+}
+
 TEST_F(DamageRules, APersonIsTooSoftToBreakACrateOn) {
     StandMan();
     const Ref<GameObject> crate = MakeProp("crate", "RigidBody: {gravityScale: 0, mass: 0.1}");
