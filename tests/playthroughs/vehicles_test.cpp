@@ -35,10 +35,11 @@ protected:
         player.Wait(0.5);
     }
 
-    /// Walks that way to the vehicle, taps its button and gives the character time to get in.
-    void GetIn(Key towards) {
-        WalkUpTo("Drive", towards);
-        player.Tap("Drive");
+    /// Walks that way to a vehicle ("Drive") or a machine ("Use"), taps its button and gives the character time to
+    /// get in.
+    void GetIn(Key towards, const std::string& button = "Drive") {
+        WalkUpTo(button, towards);
+        player.Tap(button);
         player.Wait(2.5);
     }
 };
@@ -214,9 +215,7 @@ TEST_F(VehiclesPlay, TheChairShocksWithAnIrregularXRayFlickerUntilTheBonesAreCha
     const Ref<GameObject> chair = Lay("Electric chair", 0);
     const Ref<Character> man = StandMan(-4);
     TakeControl(*man);
-    WalkUpTo("Use", Key::D);
-    player.Tap("Use");
-    player.Wait(2);
+    GetIn(Key::D, "Use");
     EXPECT_LT((Body(*man, BodyDown).Position() - chair->Find("Seat")->Position()).Length(), 0.3F);
 
     // Getting up with the button held ends the current.
@@ -265,9 +264,7 @@ TEST_F(VehiclesPlay, ThePressHaltsOnReleaseAndCrushesOnArrival) {
     const Ref<GameObject> press = Lay("Press", 0);
     const Ref<Character> man = StandMan(-5);
     TakeControl(*man);
-    WalkUpTo("Use", Key::D);
-    player.Tap("Use");
-    player.Wait(2);
+    GetIn(Key::D, "Use");
 
     GameObject& plate = *press->Find("Plate");
     const float top = plate.Position().Y;
@@ -295,9 +292,7 @@ TEST_F(VehiclesPlay, ThePressHaltsOnReleaseAndCrushesOnArrival) {
     EXPECT_FALSE(man->IsDead());
     EXPECT_EQ(Health(*man).Health(), 100);
 
-    WalkUpTo("Use", Key::D);
-    player.Tap("Use");
-    player.Wait(2);
+    GetIn(Key::D, "Use");
     player.Down(player.Reach("Switch"));
     EXPECT_TRUE(player.WaitUntil([&] { return man->IsDead(); }, 6));
     player.Up();
@@ -406,9 +401,7 @@ TEST_F(VehiclesPlay, ClearingTakesNeitherASeatFromUnderItsOccupantNorTheOtherWay
     EXPECT_TRUE(Stands(*man));
 
     TakeControl(*man);
-    WalkUpTo("Use", Key::A);
-    player.Tap("Use");
-    player.Wait(2);
+    GetIn(Key::A, "Use");
     ASSERT_FALSE(player.IsShown("MoveJoystick"));
     player.Tap("ExitCharacter");
     player.Wait(0.5);
@@ -446,9 +439,7 @@ TEST_F(VehiclesPlay, ConstructedAgainUnderItsOccupantATankStillDrivesAndFiresOnc
     const Ref<GameObject> chair = Lay("Electric chair", 0);
     const Ref<Character> man = StandMan(-4);
     TakeControl(*man);
-    WalkUpTo("Use", Key::D);
-    player.Tap("Use");
-    player.Wait(2);
+    GetIn(Key::D, "Use");
     chair->GetComponent<TarveloEntity>()->Construct(Services());
     player.RunFrames(2);
     ASSERT_TRUE(player.IsShown("Switch"));
