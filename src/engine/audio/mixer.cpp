@@ -3,6 +3,7 @@
 #include <SDL_audio.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/audio/audio_source.h"
 #include "engine/content/content_library.h"
@@ -12,6 +13,8 @@ namespace tarvelo::engine {
 namespace {
 
 constexpr float MinPitch = 0.05F;
+constexpr float SilentDb = -80;
+constexpr float DecibelsPerTenfold = 20;  // of amplitude
 
 ClipData ReadClip(const std::string& path) {
     const auto file = Content().FindFile(path + ".wav");
@@ -62,12 +65,21 @@ bool Mixer::IsPlaying(const AudioSource& source) const {
     return std::ranges::any_of(_playbacks, [&](const Playback& each) { return each.Source.Get() == &source; });
 }
 
+void Mixer::SetListenerVolume(float volume) { _listenerVolume = Clamp01(volume); }
+
+void Mixer::SetMasterGain(float gain) { _masterGain = Clamp01(gain); }
+
+void Mixer::SetMasterGainDb(float decibels) {
+    SetMasterGain(decibels <= SilentDb ? 0 : std::pow(10.0F, decibels / DecibelsPerTenfold));
+}
+
 Voice Mixer::VoiceOf(const Playback& playback) const {
-    if (playback.IsLoose) return {playback.Id, playback.Clip, _areSoundsOn ? playback.Volume : 0};
+    const float overall = _listenerVolume * _masterGain;
+    if (playback.IsLoose) return {playback.Id, playback.Clip, _areSoundsOn ? playback.Volume * overall : 0};
 
     const AudioSource& source = *playback.Source;
     const bool isHeard = !source.IsMuted() && (source.IsMusic() ? _isMusicOn : _areSoundsOn);
-    return {playback.Id, playback.Clip, isHeard ? playback.Volume * source.Volume() : 0,
+    return {playback.Id, playback.Clip, isHeard ? playback.Volume * source.Volume() * overall : 0,
             std::max(MinPitch, source.Pitch()), !playback.IsOneShot && source.IsLooping()};
 }
 

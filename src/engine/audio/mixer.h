@@ -39,6 +39,15 @@ public:
     void SetMusicOn(bool isOn) { _isMusicOn = isOn; }
     void SetSoundsOn(bool areOn) { _areSoundsOn = areOn; }
 
+    /// What everything is heard at, music and sounds alike: the listener's volume times the master gain, both 0..1.
+    /// A scene that changes either sets it back itself, as both outlast it.
+    float ListenerVolume() const { return _listenerVolume; }
+    void SetListenerVolume(float volume);
+    float MasterGain() const { return _masterGain; }
+    void SetMasterGain(float gain);
+    /// In decibels, where 0 is full and -80 silent.
+    void SetMasterGainDb(float decibels);
+
     /// A sound without a source, which plays to its end whatever becomes of what caused it. An empty clip is silent.
     void PlayLoose(AudioClip clip, float volume = 1);
 
@@ -71,6 +80,8 @@ private:
     std::uint64_t _lastId = 0;
     bool _isMusicOn = true;
     bool _areSoundsOn = true;
+    float _listenerVolume = 1;
+    float _masterGain = 1;
 };
 
 Mixer& Audio();
