@@ -575,7 +575,22 @@ ricochet() {
     sound gravity-throw; thud 0 0 210; tone 0 -3 340 sawtooth 800/80 lowpass 2200; whoosh 0 -6 280 500 3000; save -13
 }
 
-readonly ALL=(interface music ambience characters materials weapons machines ricochet)
+slingshot() {
+    area=modes/zorpfling
+    local n
+    sound sling-shoot; tone 0 0 260 triangle 180/95 tremolo 28 60; whoosh 20 -6 320 700 4200; save -15
+    sound hit; thud 0 0 150; ring 0 -9 220 620 100 171 260; save -14
+    for n in 1 2 3; do
+        sound box-$n; knock 0 0 $((380 + 70 * n)); thud 0 -4 $((110 + 20 * n)); scatter 3 10 120 -10 300 800 knock; save -15
+        sound brick-$n; thud 0 0 $((100 + 15 * n)); hiss 0 -2 300 200 3000; scatter 14 0 380 -6 500 1800 crackle; scatter 6 60 420 -9 250 700 knock; save -13 "${PUNCH[@]}"
+    done
+    sound explosion; blast 1100 140; scatter 8 120 700 -14 250 700 knock; save -9 "${PUNCH[@]}"
+    sound ice-blast; whoosh 0 0 700 1500 9000; arpeggio 80 70 tinkle 2093 2637 3136 4186; crackle 200 -8 5000; save -14
+    sound fire-burst; blast 700 170; whoosh 0 -3 600 300 3500; save -11 "${PUNCH[@]}"
+    sound burst; voice 0 0 300 300/160 o tremolo 14 40; blast 300 150; save -12 "${PUNCH[@]}"
+}
+
+readonly ALL=(interface music ambience characters materials weapons machines ricochet slingshot)
 
 generate "$work/noise.wav" synth 16 whitenoise vol 0.1
 generate "$work/silence.wav" trim 0 1s

@@ -1,0 +1,53 @@
+#include <string>
+#include <vector>
+
+#include "support/zorpfling_play.h"
+
+namespace tarvelo::zorpfling {
+namespace {
+
+/// A throw: the pull's direction above the horizon and its length, a tap that long after the release if any, and
+/// then a wait before the next.
+struct Move {
+    float Angle = 45;
+    float Length = ZorpflingPlay::LongestPull;
+    double Tap = -1;
+    double Wait = 0;
+};
+
+struct Solution {
+    std::string Level;
+    int Index;
+    std::vector<Move> Moves;
+};
+
+void PrintTo(const Solution& solution, std::ostream* stream) { *stream << solution.Level; }
+
+const std::vector<Solution> Solutions = {
+    {"Tower", 0, {{30}}},
+};
+
+class ZorpflingLevel : public ZorpflingPlay, public ::testing::WithParamInterface<Solution> {};
+
+TEST_P(ZorpflingLevel, StandsUntouchedAndIsWonByItsMoves) {
+    const Solution& solution = GetParam();
+    OpenLevel(solution.Index);
+    const int toilets = ToiletsAlive();
+    player.Wait(20);
+    EXPECT_EQ(ToiletsAlive(), toilets) << "a toilet died of the settling";
+    EXPECT_FALSE(IsOver());
+
+    for (const Move& move : solution.Moves) {
+        WaitForTheDrone();
+        Throw(move.Angle, move.Length, move.Tap);
+        player.Wait(move.Wait);
+    }
+    EXPECT_TRUE(player.WaitUntil([this] { return IsOver(); }, 12));
+    EXPECT_TRUE(player.IsShown("Next")) << ToiletsAlive() << " toilets are left";
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, ZorpflingLevel, ::testing::ValuesIn(Solutions),
+                         [](const auto& info) { return info.param.Level; });
+
+}  // namespace
+}  // namespace tarvelo::zorpfling
