@@ -195,7 +195,12 @@ TEST_F(ZorpflingRules, KnocksWearBlocksDownAndBreakThemButMetalHoldsOut) {
         Throw(8, 1.1F);
         player.Wait(1);
     }
-    for (const auto& block : Blocks()) EXPECT_TRUE(block->Object().GetComponent<Collider>()->IsEnabled());
+    float least = 400;
+    for (const auto& block : Blocks()) {
+        EXPECT_TRUE(block->Object().GetComponent<Collider>()->IsEnabled());
+        least = std::min(least, block->Health());
+    }
+    EXPECT_LT(least, 400) << "strong hits wear even metal down";
 }
 
 TEST_F(ZorpflingRules, AToiletDiesAtAKnockAndTheBossAtItsThirdHit) {
@@ -243,7 +248,7 @@ TEST_F(ZorpflingRules, ATapFansTheTripleOutIntoThree) {
 TEST_F(ZorpflingRules, ATapMakesTheBombardierDropItsBombAndVeerUpFaster) {
     OpenLevel(Wall);
     Throw(40, LongestPull);
-    player.Wait(0.7);
+    player.Wait(0.4);
     const Ref<ZorpDronPresenter> bombardier = Flying();
     const Vec2 before = Body(bombardier)->Velocity();
     TapAnywhere();

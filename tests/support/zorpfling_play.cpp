@@ -69,6 +69,8 @@ int ZorpflingPlay::ToiletsAlive() {
         enemies, [](const Ref<ZorpEnemyPresenter>& enemy) { return !enemy->ZorpDestructable().IsDead(); }));
 }
 
-bool ZorpflingPlay::IsOver() const { return player.IsShown("Next") || player.IsShown("Retry"); }
+bool ZorpflingPlay::IsWon() const { return player.IsShown("Next") || player.IsShown("UnlockedText"); }
+
+bool ZorpflingPlay::IsOver() const { return IsWon() || player.IsShown("Retry"); }
 
 }  // namespace tarvelo::zorpfling

@@ -25,7 +25,8 @@ protected:
     void TapAnywhere();
 
     static int ToiletsAlive();
-    /// The end panel shows a way on.
+    /// The end panel shows the way on, or the event's reward.
+    bool IsWon() const;
     bool IsOver() const;
     static engine::Vec2 LaunchPoint();
 };
