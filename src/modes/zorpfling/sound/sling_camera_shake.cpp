@@ -31,6 +31,7 @@ void SlingCameraShake::Describe(Fields& fields) {
 }
 
 void SlingCameraShake::OnCreate() {
+    _noise = &_camera->Noise;
     // The one of an unloaded scene reads as empty.
     if (!Registered()) Registered() = this;
 }
@@ -41,20 +42,19 @@ void SlingCameraShake::Shake() {
 }
 
 Routine SlingCameraShake::Shaking(float time, float frequency, float amplitude) {
-    CameraNoise& noise = _camera->Noise;
-    noise.Amplitude = amplitude;
-    noise.Frequency = frequency;
+    _noise->Amplitude = amplitude;
+    _noise->Frequency = frequency;
     float elapsed = 0;
     co_await Seconds(HoldSeconds);
     while (elapsed < time) {
         elapsed += Time().Delta();
         const float left = 1 - std::clamp(elapsed / time, 0.0F, 1.0F);
-        noise.Amplitude = amplitude * left;
-        noise.Frequency = frequency * left;
+        _noise->Amplitude = amplitude * left;
+        _noise->Frequency = frequency * left;
         co_await NextFrame();
     }
-    noise.Amplitude = 0;
-    noise.Frequency = 0;
+    _noise->Amplitude = 0;
+    _noise->Frequency = 0;
 }
 
 }  // namespace tarvelo::zorpfling

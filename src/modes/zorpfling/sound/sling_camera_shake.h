@@ -3,8 +3,9 @@
 #include "engine/core/component.h"
 
 namespace tarvelo::engine {
+struct CameraNoise;
 class VirtualCamera;
-}
+}  // namespace tarvelo::engine
 
 namespace tarvelo::zorpfling {
 
@@ -29,6 +30,7 @@ private:
     float _shakeFrequancy = 0.03F;
     float _shakeAmplitude = 0.5F;
     float _shakemulti = 5;
+    engine::CameraNoise* _noise = nullptr;  // the camera's own, which outlives this
     engine::Ref<engine::Coroutine> _shakeCoroutine;
 };
 

@@ -11,12 +11,6 @@ namespace tarvelo::zorpfling {
 
 using namespace engine;
 
-namespace {
-
-const std::string ThrowTrigger = "Throw";
-
-}  // namespace
-
 void ThrowingDroneWeapon::Describe(Fields& fields) {
     DronWeapon::Describe(fields);
     fields.Required("animator", _animator);
@@ -41,7 +35,7 @@ void ThrowingDroneWeapon::OnClicked() {
     _hasActivated = true;
     Movement->Rigidbody()->Object().SetAngle(0);
     Movement->Stop();
-    _animator->SetTrigger(ThrowTrigger);
+    _animator->SetTrigger(_throw);
     Tweens().DelayedCall(_delay, [this] { Dive(); });
 }
 

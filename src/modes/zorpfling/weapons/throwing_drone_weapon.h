@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "modes/zorpfling/drones/dron_weapon.h"
 
 namespace tarvelo::engine {
@@ -18,6 +20,7 @@ private:
     void OnCollisionEnter(const engine::Collision& collision) override;
     void Dive();
 
+    const std::string _throw = "Throw";  // the animator's trigger
     engine::Ref<engine::StateAnimator> _animator;
     float _force = 3;     // of the dive's impulse
     float _delay = 1.5F;  // seconds of real time in the air
