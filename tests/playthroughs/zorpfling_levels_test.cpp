@@ -25,15 +25,15 @@ void PrintTo(const Solution& solution, std::ostream* stream) { *stream << soluti
 
 // Each the middle of a range of angles that win.
 const std::vector<Solution> Solutions = {
-    {"Tower", 0, {{45}}},
-    {"Hut", 1, {{.Angle = 42.5F, .Length = 1.15F}}},
-    {"Posts", 2, {{.Angle = 25, .Tap = 0.4}}},
-    {"Wall", 3, {{.Angle = 32.5F, .Tap = 0.6}}},
-    {"Well", 4, {{.Angle = 37.5F, .Tap = 1.2}}},
-    {"Shelf", 5, {{.Angle = 12.5F, .Length = 1.15F, .Tap = 1.1}}},
-    {"Keep", 6, {{.Angle = 45, .Tap = 0.7}, {.Angle = 52.5F, .Length = 1.15F}}},
+    {"Tower", 0, {{.Angle = 35, .Length = 1.15F}}},
+    {"Hut", 1, {{.Angle = 47.5F, .Length = 1.15F}}},
+    {"Posts", 2, {{.Angle = 30, .Length = 1.15F, .Tap = 0.4}}},
+    {"Wall", 3, {{.Angle = 60, .Length = 1.15F, .Tap = 1}}},
+    {"Well", 4, {{.Angle = 40, .Tap = 1.2}}},
+    {"Shelf", 5, {{.Angle = 5, .Tap = 1.1}}},
+    {"Keep", 6, {{.Angle = 45, .Tap = 0.7}, {.Angle = 42.5F, .Length = 1.15F}}},
     {"Bunker", 7, {{.Angle = 35, .Length = 1, .Tap = 0.5}}},
-    {"Citadel", 8, {{.Angle = 42.5F, .Length = 1.15F, .Tap = 0.6}}},
+    {"Citadel", 8, {{.Angle = 62.5F, .Length = 1.15F, .Tap = 0.9}}},
     {"Fort", 9, {{.Angle = 45, .Tap = 0.7}, {.Angle = 35, .Tap = 0.5}}},
 };
 

@@ -231,7 +231,7 @@ TEST_F(ZorpflingRules, AToiletDiesAtAKnockAndTheBossAtItsThirdHit) {
 
 TEST_F(ZorpflingRules, ATapFansTheTripleOutIntoThree) {
     OpenLevel(Posts);
-    Throw(20, LongestPull, 0.4);
+    Throw(45, LongestPull, 0.3);
     const Ref<ZorpDronPresenter> triple = Flying();
     int extras = 0;
     for (const auto& body : Objects().FindAll<RigidBody>()) {
