@@ -4,6 +4,7 @@
 
 #include "engine/animation/skeleton/animator.h"
 #include "engine/audio/audio_source.h"
+#include "engine/camera/virtual_camera.h"
 #include "engine/content/scene_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/collider.h"
@@ -243,6 +244,18 @@ TEST_F(ZorpflingRules, ATapFansTheTripleOutIntoThree) {
         }
     }
     EXPECT_EQ(extras, 2);
+    EXPECT_GT(Find<VirtualCamera>()->Noise.Amplitude, 0) << "the split jolts the view";
+
+    // Once it has touched something, a tap splits it no more.
+    OpenLevel(Posts);
+    Throw(-30, LongestPull);
+    player.Wait(0.6);
+    TapAnywhere();
+    for (const auto& body : Objects().FindAll<RigidBody>()) {
+        if (body->Object().Name() == "Upper" || body->Object().Name() == "Lower") {
+            EXPECT_NE(body->Type(), BodyType::Dynamic) << "split after its first touch";
+        }
+    }
 }
 
 TEST_F(ZorpflingRules, ATapMakesTheBombardierDropItsBombAndVeerUpFaster) {
@@ -281,6 +294,25 @@ TEST_F(ZorpflingRules, ATapBlowsTheBubbleUp) {
         if (object->Object().Name() == "P1") largest = std::max(largest, object->Object().LocalScale().X);
     }
     EXPECT_GT(largest, 2);
+    player.Wait(4.5);
+    for (const auto& collider : Objects().FindAll<Collider>()) {
+        if (collider->Object().Name() == "P1") {
+            EXPECT_LT(collider->Object().LocalScale().X, 1.1F) << "shrunk again";
+        }
+    }
+
+    // Untapped, it blows by itself five seconds after its first touch.
+    OpenLevel(Shelf);
+    Throw(-30, LongestPull);
+    const auto blown = [] {
+        const auto colliders = Objects().FindAll<Collider>();
+        return std::ranges::any_of(colliders, [](const auto& collider) {
+            return collider->Object().Name() == "P1" && collider->Object().LocalScale().X > 1.5F;
+        });
+    };
+    player.Wait(4.5);
+    EXPECT_FALSE(blown());
+    EXPECT_TRUE(player.WaitUntil(blown, 1.5));
 }
 
 TEST_F(ZorpflingRules, TheIceDroneFreezesEveryBlockAndToilet) {
