@@ -8,6 +8,8 @@
 #include "busy_sandbox.h"
 #include "engine/core/clock.h"
 #include "engine/core/world.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/simulation/simulation.h"
 #include "engine/render/draw_list.h"
 #include "sandbox/characters/health/damagable.h"
 #include "sandbox/items/explosives/explosives.h"
@@ -48,6 +50,28 @@ void SandboxFrame(benchmark::State& state) {
     state.counters["peak_mb"] = PeakMegabytes();
 }
 BENCHMARK(SandboxFrame)->Iterations(MeasuredSeconds)->Unit(benchmark::kMillisecond);
+
+/// The busy sandbox's own Box2D world, stepped alone for a second with the engine's iterations and no game code
+/// between the steps: the fair yardstick for `SandboxFrame`, which should stay within twice it. Between the measured
+/// seconds the scene plays a second of its own, untimed, so that the fight stays as it is there.
+void SandboxWorldStep(benchmark::State& state) {
+    driver::Driver player;
+    BusySandbox sandbox(player);
+    b2World& world = Physics().Internals().Solver;
+
+    double bodies = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        state.PauseTiming();
+        sandbox.RunSecond();
+        bodies += BusySandbox::AwakeBodies();
+        state.ResumeTiming();
+        for (int step = 0; step < StepsInASecond; ++step) {
+            world.Step(Clock::FixedDelta, Simulation::VelocityIterations, Simulation::PositionIterations);
+        }
+    }
+    state.counters["awake_bodies"] = {bodies, benchmark::Counter::kAvgIterations};
+}
+BENCHMARK(SandboxWorldStep)->Iterations(MeasuredSeconds)->Unit(benchmark::kMillisecond);
 
 /// As many awake bodies and joints as the busy sandbox has, as ragdolls and loose boxes on a floor.
 void BarePhysics(benchmark::State& state) {
