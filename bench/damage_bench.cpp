@@ -8,6 +8,7 @@
 #include "engine/content/template.h"
 #include "engine/core/world.h"
 #include "engine/render/draw_list.h"
+#include "frame_costs.h"
 #include "sandbox/characters/character_presenter.h"
 #include "sandbox/items/destruction/destructible_obstacle.h"
 #include "sandbox/items/destruction/obstacle_destructible_part.h"
@@ -78,7 +79,7 @@ void TenMenBurnInLava(benchmark::State& state) {
     for (int i = 0; i < 5; ++i)
         Instantiate(Template<>("sandbox/items/zones/lava"), {3 * static_cast<float>(i) - 6.25F, GroundY});
     for ([[maybe_unused]] auto iteration : state) player.Wait(10);
-    state.counters["worst_frame_ms"] = std::ranges::max(std::span(player.FrameCosts()).subspan(before));
+    ReportFrames(state, std::span(player.FrameCosts()).subspan(before));
 }
 BENCHMARK(TenMenBurnInLava)->Iterations(1)->Unit(benchmark::kMillisecond);
 

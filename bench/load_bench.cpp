@@ -6,18 +6,21 @@
 #include "driver/driver.h"
 #include "engine/core/world.h"
 #include "sandbox/scene/levels/location_loader.h"
+#include "shell/scenes/game_mode.h"
 
 namespace tarvelo::bench {
 namespace {
 
 using namespace engine;
 using sandbox::LocationType;
+using shell::GameMode;
 
 struct Load {
     std::string_view Name;
     std::string_view From;
     std::string_view Scene;
     LocationType Level = LocationType::None;  // its first level, loaded as its card does
+    GameMode Mode = GameMode::Default;        // as the button or banner that opens it sets it
 };
 
 constexpr std::array Loads{
@@ -27,6 +30,16 @@ constexpr std::array Loads{
     Load{"bike", "Sandbox", "Sandbox", LocationType::Bike},
     Load{"puzzle", "Sandbox", "Sandbox", LocationType::Puzzle},
     Load{"pellix", "Menu", "Pellix"},
+    Load{"pellix-boss", "Menu", "Pellix", LocationType::None, GameMode::FreeROZov},
+    Load{"pellix-knife", "Menu", "Pellix", LocationType::None, GameMode::ThrowKnifeEvent},
+    Load{"pellix-gravity", "Menu", "Pellix", LocationType::None, GameMode::GravityGun},
+    Load{"grimhold", "Menu", "Grimhold"},
+    Load{"grimhold-rescue", "Menu", "Grimhold", LocationType::None, GameMode::FreeROZov},
+    Load{"grimhold-wars", "Menu", "Grimhold", LocationType::None, GameMode::BrenkoWars},
+    Load{"drumfire", "Menu", "Drumfire", LocationType::None, GameMode::Drumfire},
+    Load{"tolvern", "Menu", "Tolvern", LocationType::None, GameMode::Tolvern},
+    Load{"velkin", "Menu", "VelkinMode", LocationType::None, GameMode::VelkinEvent},
+    Load{"zorpfling", "Menu", "Zorpfling", LocationType::None, GameMode::Zorpfling},
 };
 
 /// A scene or a level, the first time that it is loaded, from the request until its first picture is ready.
@@ -45,7 +58,7 @@ void LoadScene(benchmark::State& state) {
             state.ResumeTiming();
 
             if (load.Level == LocationType::None) {
-                player.Open(std::string(load.Scene));
+                player.Open(std::string(load.Scene), load.Mode);
             } else {
                 const Ref<sandbox::LocationLoader> loader = Objects().Find<sandbox::LocationLoader>();
                 const auto levels = loader->LevelsOf(load.Level);

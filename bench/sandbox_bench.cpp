@@ -8,7 +8,10 @@
 #include "busy_sandbox.h"
 #include "engine/core/clock.h"
 #include "engine/core/world.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/simulation/simulation.h"
 #include "engine/render/draw_list.h"
+#include "frame_costs.h"
 #include "sandbox/characters/health/damagable.h"
 #include "sandbox/items/explosives/explosives.h"
 
@@ -20,11 +23,6 @@ using namespace engine;
 constexpr int FramesInASecond = 60;
 constexpr int StepsInASecond = 50;
 constexpr int MeasuredSeconds = 5;
-
-float Median(std::vector<float> values) {
-    std::ranges::nth_element(values, values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2));
-    return values.at(values.size() / 2);
-}
 
 /// One second of the busy sandbox, everything but the calls to GL. Keep it within three times `BarePhysics`.
 void SandboxFrame(benchmark::State& state) {
@@ -48,6 +46,28 @@ void SandboxFrame(benchmark::State& state) {
     state.counters["peak_mb"] = PeakMegabytes();
 }
 BENCHMARK(SandboxFrame)->Iterations(MeasuredSeconds)->Unit(benchmark::kMillisecond);
+
+/// The busy sandbox's own Box2D world, stepped alone for a second with the engine's iterations and no game code
+/// between the steps: the fair yardstick for `SandboxFrame`, which should stay within twice it. Between the measured
+/// seconds the scene plays a second of its own, untimed, so that the fight stays as it is there.
+void SandboxWorldStep(benchmark::State& state) {
+    driver::Driver player;
+    BusySandbox sandbox(player);
+    b2World& world = Physics().Internals().Solver;
+
+    double bodies = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        state.PauseTiming();
+        sandbox.RunSecond();
+        bodies += BusySandbox::AwakeBodies();
+        state.ResumeTiming();
+        for (int step = 0; step < StepsInASecond; ++step) {
+            world.Step(Clock::FixedDelta, Simulation::VelocityIterations, Simulation::PositionIterations);
+        }
+    }
+    state.counters["awake_bodies"] = {bodies, benchmark::Counter::kAvgIterations};
+}
+BENCHMARK(SandboxWorldStep)->Iterations(MeasuredSeconds)->Unit(benchmark::kMillisecond);
 
 /// As many awake bodies and joints as the busy sandbox has, as ragdolls and loose boxes on a floor.
 void BarePhysics(benchmark::State& state) {
@@ -95,15 +115,13 @@ void BarePhysics(benchmark::State& state) {
 }
 BENCHMARK(BarePhysics)->Unit(benchmark::kMillisecond);
 
-/// The busy sandbox while ten barrels go off one after another. Its worst frame should stay within ten times the
-/// median, or under 8 ms.
-void ChainOfBarrels(benchmark::State& state) {
+/// The busy sandbox while ten barrels go off one after another, `spacing` apart. No frame should take over 8 ms.
+void RunChainOfBarrels(benchmark::State& state, float spacing) {
     driver::Driver player;
     BusySandbox sandbox(player);
-    // As in the play-through: far enough apart that each sets off the next a moment later, through the crowd.
     std::vector<Ref<GameObject>> barrels;
     for (int i = 0; i < 10; ++i) {
-        const Vec2 place{2.6F * static_cast<float>(i) - 11.7F, BusySandbox::GroundY + 0.6F};
+        const Vec2 place{spacing * (static_cast<float>(i) - 4.5F), BusySandbox::GroundY + 0.6F};
         barrels.push_back(BusySandbox::Place("items/explosives/barrel", place));
     }
     for (int frame = 0; frame < FramesInASecond; ++frame) sandbox.RunFrame();
@@ -114,17 +132,21 @@ void ChainOfBarrels(benchmark::State& state) {
         first.GetComponent<sandbox::DangerBarrel>()->ApplyDamage(1, first, true, sandbox::DamageType::Range, {});
         for (int second = 0; second < 4; ++second) std::ranges::copy(sandbox.RunSecond(), std::back_inserter(costs));
     }
-    const float worst = std::ranges::max(costs);
-    state.counters["worst_frame_ms"] = worst;
-    state.counters["median_frame_ms"] = Median(costs);
+    ReportFrames(state, costs);
     state.counters["barrels_left"] = static_cast<double>(
         std::ranges::count_if(barrels, [](const Ref<GameObject>& barrel) { return barrel && barrel->IsActive(); }));
-    state.counters["frames_over_8ms"] =
-        static_cast<double>(std::ranges::count_if(costs, [](float cost) { return cost > 8; }));
     state.counters["resident_mb"] = ResidentMegabytes();
     state.counters["peak_mb"] = PeakMegabytes();
 }
+
+/// As in the play-through: far enough apart that each sets off the next a moment later, through the crowd.
+void ChainOfBarrels(benchmark::State& state) { RunChainOfBarrels(state, 2.6F); }
+
+/// So close that all ten go off within a few frames.
+void PackedChainOfBarrels(benchmark::State& state) { RunChainOfBarrels(state, 1.2F); }
+
 BENCHMARK(ChainOfBarrels)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(PackedChainOfBarrels)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tarvelo::bench

@@ -353,6 +353,24 @@ TEST_F(PellixPlay, AKnifeFollowsItsPathThroughTheBubblesAndTheirCoinsOutlastTheB
     EXPECT_EQ(saved.QuorlBossHealth, 2);
 }
 
+TEST_F(PellixPlay, AKnifeStepsOnceAFrameTowardItsNextPointAndFacesIt) {
+    OpenLevel(1, GameMode::ThrowKnifeEvent);
+    const Ref<KnifeProjectile> knife = Make("from: modes/pellix/weapons/knife")->GetComponent<KnifeProjectile>();
+    knife->Object().SetPosition({-11, 11});
+    // The second point lies closer than a frame's flight: the knife stops on it for that frame.
+    knife->Construct({{-11, 11}, {-10.9F, 11}, {-10, 11}, {-10, 12}});
+    player.RunFrames(1);
+    EXPECT_TRUE(IsNear(knife->Object().Position(), {-11, 11})) << "on its first point already";
+    player.RunFrames(1);
+    EXPECT_TRUE(IsNear(knife->Object().Position(), {-10.9F, 11}));
+    player.RunFrames(1);
+    const float step = 14 * Time().Delta();
+    EXPECT_TRUE(IsNear(knife->Object().Position(), {-10.9F + step, 11}));
+    EXPECT_NEAR(knife->Object().Angle(), 0, 0.01F);
+    EXPECT_TRUE(player.WaitUntil([&] { return knife->Object().Position().Y > 11.2F; }, 0.5));
+    EXPECT_NEAR(knife->Object().Angle(), 90, 0.01F) << "it faces the point that it heads for";
+}
+
 TEST_F(PellixPlay, AKnifeNeedsAPathFromTheThrowerAndGoesWithItsLevel) {
     OpenLevel(1, GameMode::ThrowKnifeEvent);
     player.Drag({640, 200}, {900, 200}, 0.3);

@@ -1,6 +1,8 @@
 #include "engine/storage/records.h"
 
 #include <algorithm>
+#include <map>
+#include <typeindex>
 
 #include "engine/core/scoped_count.h"
 
@@ -30,7 +32,9 @@ RecordGraph::Id RecordWriter::WriteRecord(RecordGraph::Id id, const RecordMember
 }
 
 std::shared_ptr<const RecordGraph::Layout> RecordWriter::LayoutOf(const RecordMembers& members) {
-    std::shared_ptr<const RecordGraph::Layout>& known = _layouts[*members._type];
+    // A type's members never change, and naming it takes a demangling: every save would pay for it again.
+    static std::map<std::type_index, std::shared_ptr<const RecordGraph::Layout>> layouts;
+    std::shared_ptr<const RecordGraph::Layout>& known = layouts[*members._type];
     if (!known) {
         RecordGraph::Layout layout{ClassName(*members._type), {}};
         for (const RecordMembers::Member& member : members._members) {

@@ -118,7 +118,6 @@ private:
 
     RecordGraph _graph;
     std::map<const void*, RecordGraph::Id> _written;
-    std::map<std::type_index, std::shared_ptr<const RecordGraph::Layout>> _layouts;
     std::int32_t _idCount = 0;
 };
 

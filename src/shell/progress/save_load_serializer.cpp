@@ -8,17 +8,26 @@ namespace tarvelo::shell {
 
 using namespace engine;
 
-SaveLoadSerializer::SaveLoadSerializer(std::string encryptKey, std::string encryptIV)
-    : _encryptKey(std::move(encryptKey)), _encryptIV(std::move(encryptIV)) {
-    if (_encryptKey.size() != CipherKeySize || _encryptIV.size() != CipherIVSize) {
+namespace {
+
+Cipher CheckedCipher(const std::string& key, const std::string& iv) {
+    if (key.size() != CipherKeySize || iv.size() != CipherIVSize) {
         throw std::invalid_argument(
             fmt::format("save_key needs {} characters and save_iv {}", CipherKeySize, CipherIVSize));
     }
+    return Cipher(key, iv);
 }
+
+}  // namespace
+
+SaveLoadSerializer::SaveLoadSerializer(std::string encryptKey, std::string encryptIV)
+    : _encryptKey(std::move(encryptKey)),
+      _encryptIV(std::move(encryptIV)),
+      _cipher(CheckedCipher(_encryptKey, _encryptIV)) {}
 
 void SaveLoadSerializer::Write(const RecordMembers& root, const std::filesystem::path& filePath) const {
     try {
-        ReplaceFile(filePath, Encipher(EncodeGraph(RecordWriter::GraphOf(root)), _encryptKey, _encryptIV));
+        ReplaceFile(filePath, _cipher.Encipher(EncodeGraph(RecordWriter::GraphOf(root))));
     } catch (const std::exception&) {
         LogError("Failed to save data!");
     }
@@ -26,7 +35,7 @@ void SaveLoadSerializer::Write(const RecordMembers& root, const std::filesystem:
 
 bool SaveLoadSerializer::Read(const RecordMembers& root, const std::filesystem::path& filePath) const {
     try {
-        RecordReader::Fill(root, DecodeGraph(Decipher(ReadFile(filePath), _encryptKey, _encryptIV)));
+        RecordReader::Fill(root, DecodeGraph(_cipher.Decipher(ReadFile(filePath))));
         return true;
     } catch (const std::exception&) {
         LogWarning("Failed to load data!");

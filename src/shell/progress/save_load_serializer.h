@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/storage/cipher.h"
 #include "engine/storage/records.h"
 
 namespace tarvelo::shell {
@@ -33,6 +34,7 @@ private:
 
     std::string _encryptKey;
     std::string _encryptIV;
+    engine::Cipher _cipher;  // with the two, made ready once for every save
 };
 
 }  // namespace tarvelo::shell

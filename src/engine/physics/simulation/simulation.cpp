@@ -12,9 +12,6 @@
 namespace tarvelo::engine {
 namespace {
 
-constexpr int VelocityIterations = 8;
-constexpr int PositionIterations = 3;
-
 b2Body& CreateStaticBody(b2World& world) {
     const b2BodyDef definition;
     return *world.CreateBody(&definition);

@@ -21,6 +21,9 @@ class SimJoint;
 /// change costs nothing until it matters, and many changes cost as much as one.
 class Simulation {
 public:
+    static constexpr int VelocityIterations = 8;
+    static constexpr int PositionIterations = 3;
+
     Simulation();
 
     b2World Solver;

@@ -64,6 +64,13 @@ void ElectroDamager::Construct(std::vector<Ref<SpriteRenderer>> spriteRenderers,
                                std::vector<Ref<DestructionPartGenerator>> destructionPartGenerators) {
     _spriteRenderers = std::move(spriteRenderers);
     _destructionPartGenerators = std::move(destructionPartGenerators);
+    CreateDefaultSettings();
+}
+
+void ElectroDamager::OnDamageStoped() {
+    // A shock that is running goes on to its end.
+    SetDefaultSettings();
+    CreateDefaultSettings();
 }
 
 void ElectroDamager::OnElectroDamaged(int damage) {
@@ -72,13 +79,14 @@ void ElectroDamager::OnElectroDamaged(int damage) {
 
 Routine ElectroDamager::Shock(int damage) {
     co_await Seconds(Random().Range(0.0F, MaxDelay));
-    CreateDefaultSettings();
     SetTargetSettings(damage);
     co_await Seconds(Random().Range(MinFlash, MaxFlash));
     SetDefaultSettings();
 }
 
 void ElectroDamager::CreateDefaultSettings() {
+    _spriteDatas.clear();
+    _upperSpriteDatas.clear();
     for (const Ref<SpriteRenderer>& bone : _bones) _spriteDatas.push_back(SpriteData::Of(*bone));
     for (const Ref<SpriteRenderer>& sprite : _spriteRenderers) {
         if (sprite) _upperSpriteDatas.push_back({sprite, sprite->Color()});
@@ -86,8 +94,9 @@ void ElectroDamager::CreateDefaultSettings() {
 }
 
 void ElectroDamager::SetTargetSettings(int damage) {
+    // The look was taken earlier, and a limb may have gone since.
     for (const auto& [sprite, color] : _upperSpriteDatas) {
-        sprite->SetColor(WithBrightness(color, Brightness(color) - Darkening));
+        if (sprite) sprite->SetColor(WithBrightness(color, Brightness(color) - Darkening));
     }
     for (const Ref<SpriteRenderer>& bone : _bones) _targetSpriteData.ApplyTo(*bone);
 
@@ -109,9 +118,7 @@ void ElectroDamager::SetDefaultSettings() {
     for (const auto& [sprite, color] : _upperSpriteDatas) {
         if (sprite) sprite->SetColor(color);
     }
-    for (std::size_t i = 0; i < _spriteDatas.size(); ++i) _spriteDatas[i].ApplyTo(*_bones[i]);
-    _upperSpriteDatas.clear();
-    _spriteDatas.clear();
+    for (std::size_t i = 0; i < _spriteDatas.size() && i < _bones.size(); ++i) _spriteDatas[i].ApplyTo(*_bones[i]);
 
     for (const Ref<DestructionPartGenerator>& generator : _destructionPartGenerators) {
         if (generator) generator->OnDamaged();

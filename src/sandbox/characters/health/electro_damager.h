@@ -45,7 +45,8 @@ public:
     void OnElectroDamaged(int damage);
 
     /// A shock that has begun still runs its course.
-    void OnDamageStoped() { SetDefaultSettings(); }
+    /// The current has stopped: the look goes back to the one it had, and what it has now becomes that look.
+    void OnDamageStoped();
 
 private:
     struct UpperSpriteData {

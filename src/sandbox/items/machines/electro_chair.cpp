@@ -21,15 +21,22 @@ void ElectroChair::Describe(Fields& fields) {
 void ElectroChair::OnDamageOn() {
     _litghtings->Play();
     _hum->Play();
-    _shocks = InvokeRepeating(0, _speed,
-                              [this] { CurrentCharacter()->TakeElectroDamaged(DamageType::ElectroChair, _damage); });
+    StartCoroutine(Shocking());
+}
+
+Routine ElectroChair::Shocking() {
+    // At once, and then at each interval for as long as the button is held and its victim lives.
+    while (IsDamageOn() && CurrentCharacter() && !CurrentCharacter()->IsDead()) {
+        CurrentCharacter()->TakeElectroDamaged(DamageType::ElectroChair, _damage);
+        co_await Seconds(_speed);
+    }
 }
 
 void ElectroChair::OnDamageOff() {
     _litghtings->Stop();
     _hum->Stop();
-    CancelInvoke(_shocks);
-    CurrentCharacter()->StopAnyDamage(DamageType::ElectroChair);
+    // The button is up by now, so the shocks end at their next turn.
+    if (const Ref<Character> character = CurrentCharacter()) character->StopAnyDamage(DamageType::ElectroChair);
 }
 
 }  // namespace tarvelo::sandbox

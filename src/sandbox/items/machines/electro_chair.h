@@ -17,13 +17,12 @@ public:
 private:
     void OnDamageOn() override;
     void OnDamageOff() override;
+    engine::Routine Shocking();
 
     engine::Ref<engine::ParticleSystem> _litghtings;
     engine::Ref<engine::AudioSource> _hum;
     int _damage = 1;
     float _speed = 0.3F;  // seconds between two shocks
-
-    engine::Ref<engine::TimedCall> _shocks;
 };
 
 }  // namespace tarvelo::sandbox

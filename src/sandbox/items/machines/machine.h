@@ -33,6 +33,9 @@ protected:
     /// A finger that still holds it counts as lifted.
     void RetireButton();
 
+    /// The button is held.
+    bool IsDamageOn() const { return _isDamageOn; }
+
     engine::Ref<engine::RigidBody> _rigidbody;
     engine::Ref<BaseButton> _damageButton;
 

@@ -46,14 +46,13 @@ void KnifeProjectile::OnUpdate() {
 }
 
 void KnifeProjectile::FollowPath() {
-    // A slow finger leaves points closer together than a frame's flight.
-    for (float reach = _movementSpeed * Time().Delta(); reach > 0 && _index < _path.size();) {
-        const Vec2 way = _path[_index] - Object().Position();
-        if (way.Length() >= ArrivalDistance) Object().SetAngle(way.Angle());
-        Object().SetPosition(Object().Position() + way.ClampedTo(reach));
-        if (way.Length() <= reach) ++_index;
-        reach -= way.Length();
-    }
+    // One step a frame, toward the point it is making for, which it faces from where the step has taken it.
+    const Vec2 point = _path[_index];
+    Object().SetPosition(MoveTowards(Object().Position(), point, _movementSpeed * Time().Delta()));
+    const Vec2 way = point - Object().Position();
+    // Right on the point there is no direction to face, and it keeps the one it had.
+    if (way.SquaredLength() > 0) Object().SetAngle(way.Angle());
+    if (way.Length() < ArrivalDistance) ++_index;
 }
 
 void KnifeProjectile::FlyOn() {
