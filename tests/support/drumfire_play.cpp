@@ -122,7 +122,7 @@ void DrumfirePlay::Fire() { player.Tap("FireButton"); }
 void DrumfirePlay::Drive(float direction, double seconds) {
     const Vec2 stick = player.Reach("MoveStick");
     player.Down(stick, 2);
-    player.Move(stick + Vec2{direction * 90, 0}, 2);
+    player.Move(stick + Vec2{direction * 150, 0}, 2);
     player.Wait(seconds);
     player.Up(2);
 }
