@@ -37,7 +37,7 @@ Routine PlayerTankUI::Blink() {
 
 void PlayerTank::Describe(Fields& fields) {
     FractionEntity::Describe(fields);
-    fields.Required("noFuelSign", _noFuelSign);
+    fields.Required("noFuelSign", NoFuelSign);
     fields.Required("tank", _tank);
 }
 
@@ -47,7 +47,7 @@ void PlayerTank::Construct(IInput& movementInput, IInput& aimInput, const Rectan
 }
 
 void PlayerTank::ShowNoFuel() {
-    if (_tank->Fuel().Current < NoFuelBelow) _noFuelSign->Show();
+    if (_tank->Fuel().Current < NoFuelBelow) NoFuelSign->Show();
 }
 
 }  // namespace tarvelo::drumfire

@@ -34,6 +34,8 @@ class PlayerTank : public FractionEntity {
 public:
     static constexpr float NoFuelBelow = 0.1F;
 
+    engine::Ref<PlayerTankUI> NoFuelSign;
+
     void Describe(engine::Fields& fields) override;
 
     void Construct(IInput& movementInput, IInput& aimInput, const RectangleArea& playAreaBounds);
@@ -41,7 +43,6 @@ public:
     drumfire::Tank& Tank() const { return *_tank; }
 
 private:
-    engine::Ref<PlayerTankUI> _noFuelSign;
     engine::Ref<drumfire::Tank> _tank;
 };
 

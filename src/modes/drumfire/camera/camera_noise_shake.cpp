@@ -17,6 +17,7 @@ Ref<CameraNoiseShake> CameraNoiseShake::Instance() { return stored; }
 void CameraNoiseShake::Describe(Fields& fields) { fields.Required("camera", _camera); }
 
 void CameraNoiseShake::OnCreate() {
+    _noise = &_camera->Noise;
     if (!stored) stored = this;
 }
 
@@ -26,19 +27,19 @@ void CameraNoiseShake::Shake(float time, float frequancy, float amplitude) {
 }
 
 Routine CameraNoiseShake::Shaking(float time, float frequency, float amplitude) {
-    _camera->Noise.Amplitude = amplitude;
-    _camera->Noise.Frequency = frequency;
+    _noise->Amplitude = amplitude;
+    _noise->Frequency = frequency;
     float elapsed = 0;
     co_await Seconds(Hold);
     while (elapsed < time) {
         elapsed += Time().Delta();
         const float t = Clamp01(elapsed / time);
-        _camera->Noise.Amplitude = amplitude * (1 - t);
-        _camera->Noise.Frequency = frequency * (1 - t);
+        _noise->Amplitude = amplitude * (1 - t);
+        _noise->Frequency = frequency * (1 - t);
         co_await NextFrame();
     }
-    _camera->Noise.Amplitude = 0;
-    _camera->Noise.Frequency = 0;
+    _noise->Amplitude = 0;
+    _noise->Frequency = 0;
 }
 
 void CameraMovement::Describe(Fields& fields) {

@@ -5,6 +5,7 @@
 
 namespace tarvelo::engine {
 class VirtualCamera;
+struct CameraNoise;
 }
 
 namespace tarvelo::drumfire {
@@ -26,6 +27,7 @@ private:
     engine::Routine Shaking(float time, float frequency, float amplitude);
 
     engine::Ref<engine::VirtualCamera> _camera;
+    engine::CameraNoise* _noise = nullptr;  // the camera's own
     engine::Ref<engine::Coroutine> _shakeCoroutine;
 };
 

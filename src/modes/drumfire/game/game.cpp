@@ -37,11 +37,11 @@ void Game::Construct(Tank& playerTank, Tank& enemyTank, HUD& hud, bool isBossLev
     const Ref<CameraMovement> camera = _cameraMovement;
     const Ref<GameObject> enemy = enemyTank.Object();
     const Ref<GameObject> player = playerTank.Object();
-    SequanceBuilder intro;
-    intro.AddEnumerator([camera, enemy] { return camera->TransitioningToTarget(enemy); })
+    _sequanceBuilder = std::make_unique<SequanceBuilder>();
+    _sequanceBuilder->AddEnumerator([camera, enemy] { return camera->TransitioningToTarget(enemy); })
         .AddWait(IntroWait)
         .AddEnumerator([camera, player] { return camera->TransitioningToTarget(player); });
-    _enumeratorSequance = intro.Build();
+    _enumeratorSequance = _sequanceBuilder->Build();
     _enumeratorSequance->Start([hud = _hud] {
         if (hud) hud->ShowPlayerControll();
     });

@@ -8,6 +8,7 @@ namespace tarvelo::drumfire {
 
 class CameraMovement;
 class EnumeratorSequance;
+class SequanceBuilder;
 class HUD;
 class ICount;
 class Tank;
@@ -49,6 +50,7 @@ private:
     engine::Ref<Tank> _playerTank;
     engine::Ref<Tank> _enemyTank;
     engine::Ref<HUD> _hud;
+    std::unique_ptr<SequanceBuilder> _sequanceBuilder;
     std::unique_ptr<EnumeratorSequance> _enumeratorSequance;
     bool _isBossLevel = false;
     ICount* _levelCount = nullptr;

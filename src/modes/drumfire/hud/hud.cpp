@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "modes/drumfire/aiming/player_tank.h"
 #include "modes/drumfire/enemies/enemy_tank.h"
 #include "modes/drumfire/hud/panel.h"
@@ -23,11 +24,14 @@ void PointingArrow::Describe(Fields& fields) {
     fields.Required("pointerImage", _pointerImage);
 }
 
-void PointingArrow::Construct(GameObject& target) { _transfrom = target; }
+void PointingArrow::Construct(GameObject& target) {
+    _transfrom = target;
+    _rectTransform = Object().GetComponent<RectTransform>();
+}
 
 void PointingArrow::OnLateUpdate() {
     const Ref<Camera> camera = Camera::Main();
-    if (!_transfrom || !camera) return;
+    if (!_transfrom || !_rectTransform || !camera) return;
     const Vec2 screen = Display().Size();
     const Vec2 point = camera->WorldToScreen(_transfrom->Position());
     const bool isOff = !(point.X > 0 && point.X < screen.X && point.Y > 0 && point.Y < screen.Y);
@@ -35,7 +39,7 @@ void PointingArrow::OnLateUpdate() {
     _pointerImage->Object().SetActive(isOff);
     const Vec2 clamped{std::clamp(point.X, _widthOffset, std::max(_widthOffset, screen.X - _widthOffset)),
                        std::clamp(point.Y, _heightOffset, std::max(_heightOffset, screen.Y - _heightOffset))};
-    Object().SetPosition(clamped);
+    _rectTransform->Object().SetPosition(clamped);
     _pointerImage->Object().SetAngle(0);
     const Vec2 towards = point - clamped;
     if (towards.SquaredLength() > 0) Object().SetAngle(towards.Angle());

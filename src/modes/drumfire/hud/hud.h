@@ -4,6 +4,7 @@
 
 namespace tarvelo::engine {
 class Image;
+class RectTransform;
 }
 
 namespace tarvelo::shell {
@@ -37,6 +38,7 @@ private:
     engine::Ref<engine::Image> _arrowImage;
     engine::Ref<engine::Image> _pointerImage;
     engine::Ref<engine::GameObject> _transfrom;
+    engine::Ref<engine::RectTransform> _rectTransform;
 };
 
 /// The bars, the arrows, the controls and the end screens of a duel.

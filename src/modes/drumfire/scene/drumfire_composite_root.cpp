@@ -148,7 +148,8 @@ void DrumfireCompositeRoot::Build(shell::CompositeMaster& master) {
     _trajectoryView->Construct(*playerTank);
     _hud->Construct(*level.Player, *level.Enemy, master.EventRewardHandler(), master.SessionProgressService());
     _rayCaster = std::make_unique<shell::RayCaster>(_camera);
-    _inputRootComponent->Construct(_camera, _actionCamera, _rayCaster.get());
+    _inputRoot = _inputRootComponent;
+    _inputRoot->Construct(_camera, _actionCamera, _rayCaster.get());
     _game->Construct(*playerTank, level.Enemy->Tank(), *_hud, level.IsBossLevel, *_levelCount);
 }
 

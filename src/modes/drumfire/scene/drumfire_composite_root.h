@@ -105,6 +105,7 @@ private:
     int _bossLevelNumber = 5;
 
     std::unique_ptr<shell::RayCaster> _rayCaster;
+    engine::Ref<shell::IInputRoot> _inputRoot;
     std::unique_ptr<ValueHandler> _levelCount;
     engine::Ref<shell::CompositeMaster> _compositeMaster;
     LevelSetup _levelSetup;

@@ -49,17 +49,17 @@ void DestroyedPart::AddForce(Vec2 parentVelocity, float offsetX) {
 }
 
 void SheepAnimator::Describe(Fields& fields) {
-    fields.Optional("idle", Idle);
-    fields.Optional("run", Run);
+    fields.Optional("idle", _idle);
+    fields.Optional("run", _run);
 }
 
 void SheepAnimator::StartAnimation(const std::string& name, bool loop) {
-    if (!Animation || Animation->IsPlaying(name)) return;
-    AnimationTrack = Animation->Play(name, {.Loop = loop, .Fade = MixDuration});
+    if (!_animation || _animation->IsPlaying(name)) return;
+    _animationTrack = _animation->Play(name, {.Loop = loop, .Fade = MixDuration});
 }
 
 void SheepAnimator::ChangeAnimationSpeed(float time) {
-    if (AnimationTrack) AnimationTrack->SetSpeed(time);
+    if (_animationTrack) _animationTrack->SetSpeed(time);
 }
 
 void SheepDestroyer::Describe(Fields& fields) {
@@ -92,7 +92,7 @@ void SheepPresenter::Describe(Fields& fields) {
 
 void SheepPresenter::Construct(const RectangleArea& playAreaBounds) {
     _sheepMovement.Construct(*_rigidbody, _movementData, playAreaBounds);
-    _animator.Animation = _skeletonAnimation->GetComponentInChildren<Animator>();
+    _animator.Construct(_skeletonAnimation->GetComponentInChildren<Animator>());
     _behavior->SetEnabled(true);
     _isConstructed = true;
 }
@@ -101,7 +101,11 @@ void SheepPresenter::OnFixedUpdate() {
     if (!_isConstructed) return;
     const float x = _sheepInput.Direction().X;
     _sheepView->Flip(_sheepInput.Direction());
-    _animator.StartAnimation(x == 0 ? _animator.Idle : _animator.Run, true);
+    if (x == 0) {
+        _animator.PlayIdle();
+    } else {
+        _animator.PlayMove();
+    }
     // A sheep without a wish creeps to the right, as the walk's least pace.
     const float sign = x >= 0 ? 1.0F : -1.0F;
     _sheepMovement.Move(sign * (SlowestWalk + (1 - SlowestWalk) * std::min(std::abs(x), 1.0F)));

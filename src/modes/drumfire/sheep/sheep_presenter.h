@@ -42,17 +42,20 @@ public:
     static constexpr float OffsetX = 0.5F;
 };
 
-struct SheepAnimator : IAnimationSpeedChanger {
-    std::string Idle = "idle";
-    std::string Run = "run";
-    engine::Ref<engine::Animator> Animation;
-    engine::Ref<engine::TrackEntry> AnimationTrack;
-
+class SheepAnimator : public IAnimationSpeedChanger {
+public:
     void Describe(engine::Fields& fields);
+    void Construct(engine::Ref<engine::Animator> animation) { _animation = animation; }
     void StartAnimation(const std::string& name, bool loop);
-    void PlayMove() { StartAnimation(Run, true); }
-    void PlayIdle() { StartAnimation(Idle, true); }
+    void PlayMove() { StartAnimation(_run, true); }
+    void PlayIdle() { StartAnimation(_idle, true); }
     void ChangeAnimationSpeed(float time) override;
+
+private:
+    std::string _idle = "idle";
+    std::string _run = "run";
+    engine::Ref<engine::Animator> _animation;
+    engine::Ref<engine::TrackEntry> _animationTrack;
 };
 
 struct SheepDestroyer {

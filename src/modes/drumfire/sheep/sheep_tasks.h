@@ -9,10 +9,13 @@ namespace tarvelo::drumfire {
 class SheepPresenter;
 class Tank;
 
+/// What the tasks of a sheep's tree share: the sheep.
+using SharedSheep = engine::Ref<SheepPresenter>;
+
 template <class Base>
 class SheepTask : public Base {
 protected:
-    engine::Ref<SheepPresenter> SelfPresenter;
+    SharedSheep SelfPresenter;
 
 private:
     void OnCreate() override { SelfPresenter = this->template Self<SheepPresenter>(); }

@@ -6,17 +6,15 @@
 namespace tarvelo::drumfire {
 
 /// A shell's scripted path: its launch speed fades while a downward speed grows, each over its own time.
-struct ProjectileMovement {
-    float FullFallSpeed = 10;        // units a second
-    float FallAccelerationTime = 5;  // seconds
-    float SlowAccelerationTime = 5;  // seconds
-    float LifeTime = 5;              // seconds of flight
+class ProjectileMovement {
+public:
+    float LifeTime = 5;  // seconds of flight
     float AnimationSpeed = 1;
 
     void Describe(engine::Fields& fields) {
-        fields.Optional("fullFallSpeed", FullFallSpeed);
-        fields.Optional("fallAccelerationTime", FallAccelerationTime);
-        fields.Optional("slowAccelerationTime", SlowAccelerationTime);
+        fields.Optional("fullFallSpeed", _fullFallSpeed);
+        fields.Optional("fallAccelerationTime", _fallAccelerationTime);
+        fields.Optional("slowAccelerationTime", _slowAccelerationTime);
         fields.Optional("lifeTime", LifeTime);
         fields.Optional("animationSpeed", AnimationSpeed);
     }
@@ -24,11 +22,16 @@ struct ProjectileMovement {
     /// The way of one physics step, after `elapsedTime` seconds of flight.
     engine::Vec2 GetNextPosition(float elapsedTime, float initialSpeed, engine::Vec2 forward,
                                  float animationSpeed) const {
-        const float slow = 1 - engine::Clamp01(elapsedTime / SlowAccelerationTime);
-        const float fall = engine::Clamp01(elapsedTime / FallAccelerationTime);
-        return (forward * (initialSpeed * slow) + engine::Vec2{0, -1} * (FullFallSpeed * fall)) *
+        const float slow = 1 - engine::Clamp01(elapsedTime / _slowAccelerationTime);
+        const float fall = engine::Clamp01(elapsedTime / _fallAccelerationTime);
+        return (forward * (initialSpeed * slow) + engine::Vec2{0, -1} * (_fullFallSpeed * fall)) *
                (animationSpeed * engine::Clock::FixedDelta);
     }
+
+private:
+    float _fullFallSpeed = 10;        // units a second
+    float _fallAccelerationTime = 5;  // seconds
+    float _slowAccelerationTime = 5;  // seconds
 };
 
 }  // namespace tarvelo::drumfire

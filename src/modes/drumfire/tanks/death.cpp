@@ -53,6 +53,8 @@ void DefaultDeath::Describe(Fields& fields) {
     fields.Required("shovel", _shovel);
 }
 
+void DefaultDeath::OnLand() { ShakeCamera(1, 3, 1.5F); }
+
 Ref<Coroutine> DefaultDeath::OnDeath(GameObject& vehicle) const {
     const Ref<CoroutineProvider> provider = CoroutineProvider::Instance();
     if (!provider) return nullptr;
@@ -65,8 +67,7 @@ Routine DefaultDeath::Dying(Vec2 position) const {
     ShakeCamera(1, 3, 2);
     co_await Seconds(1);
     const Ref<TombStoneProjectile> tombstone = Instantiate(_projectile, position + Vec2{0, _spawnHeight});
-    tombstone->Init(
-        TombstoneSpeed, {0, -1}, [] { ShakeCamera(1, 3, 1.5F); }, Fraction::Environment);
+    tombstone->Init(TombstoneSpeed, {0, -1}, &DefaultDeath::OnLand, Fraction::Environment);
     co_await Seconds(_projectile.Prototype().TimeToLand());
 }
 

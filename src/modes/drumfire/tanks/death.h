@@ -45,6 +45,7 @@ public:
 
 private:
     engine::Routine Dying(engine::Vec2 position) const;
+    static void OnLand();
 
     engine::Template<TombStoneProjectile> _projectile;
     float _spawnHeight = 8;

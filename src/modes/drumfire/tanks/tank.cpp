@@ -31,19 +31,19 @@ constexpr float AimTargetReach = 5;  // beyond the distance of full power
 }  // namespace
 
 void DamageModel::Describe(Fields& fields) {
-    fields.Optional("fireParticles", FireParticles);
-    fields.Optional("smokePartiles", SmokePartiles);
+    fields.Optional("fireParticles", _fireParticles);
+    fields.Optional("smokePartiles", _smokePartiles);
 }
 
 void DamageModel::OnHealthChange(float current, float max) const {
     const float share = current / max;
-    if (share < SmokeBelow && SmokePartiles && !SmokePartiles->IsPlaying()) SmokePartiles->Play();
-    if (share < FireBelow && FireParticles && !FireParticles->IsPlaying()) FireParticles->Play();
+    if (share < SmokeBelow && _smokePartiles && !_smokePartiles->IsPlaying()) _smokePartiles->Play();
+    if (share < FireBelow && _fireParticles && !_fireParticles->IsPlaying()) _fireParticles->Play();
 }
 
 void DamageModel::Stop() const {
-    if (SmokePartiles) SmokePartiles->Stop();
-    if (FireParticles) FireParticles->Stop();
+    if (_smokePartiles) _smokePartiles->Stop();
+    if (_fireParticles) _fireParticles->Stop();
 }
 
 Tank::Tank() = default;

@@ -26,16 +26,18 @@ class TankView;
 class VehicleAnimator;
 
 /// Smoke from a hurt tank, and fire from a badly hurt one.
-struct DamageModel {
+class DamageModel {
+public:
     static constexpr float SmokeBelow = 0.6F;
     static constexpr float FireBelow = 0.3F;
-
-    engine::Ref<engine::ParticleSystem> FireParticles;
-    engine::Ref<engine::ParticleSystem> SmokePartiles;
 
     void Describe(engine::Fields& fields);
     void OnHealthChange(float current, float max) const;
     void Stop() const;
+
+private:
+    engine::Ref<engine::ParticleSystem> _fireParticles;
+    engine::Ref<engine::ParticleSystem> _smokePartiles;
 };
 
 /// A tank of either side: its health and fuel, its turn, the driving in each physics step, aiming and firing, damage,
