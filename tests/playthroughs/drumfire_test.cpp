@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/animation/skeleton/skin_set.h"
 #include "engine/animation/skeleton/state_animator.h"
 #include "engine/content/scene_manager.h"
 #include "engine/core/game_object.h"
@@ -266,10 +267,12 @@ TEST_F(DrumfireRules, TheLoserBurstsUnderItsTombstoneAndTheScreenShowsTheLevel) 
     EXPECT_EQ(player.Read("Win/Frame/Level"), "Level 7");
     EXPECT_FLOAT_EQ(*Preferences().GetFloat("DrumfireLevelCount"), 2);
 
+    const std::string skin = Enemy().Object().Find("View/Figure")->GetComponent<SkinSet>()->Current();
     player.Tap("Continue");
     player.Wait(2);
     EXPECT_EQ(Scenes().ActiveName(), "Drumfire");
     EXPECT_EQ(Master().SessionProgressService().TankBattleData().TankBattleEventLevelCompleted, 1);
+    EXPECT_NE(Enemy().Object().Find("View/Figure")->GetComponent<SkinSet>()->Current(), skin);
 }
 
 TEST_F(DrumfireRules, RetryPlaysALostLevelAgain) {
@@ -390,6 +393,57 @@ TEST_F(DrumfireRules, ATreeShakesWhenATankDrivesIntoItAndFallsWhenUndermined) {
     EXPECT_EQ(tree->GetComponent<RigidBody>()->Type(), BodyType::Dynamic);
     player.Wait(3.5);
     EXPECT_FALSE(tree->Find("Trunk")->GetComponent<SpriteRenderer>()->IsEnabled());
+}
+
+TEST_F(DrumfireRules, AShellBreaksTheShedAndFliesOn) {
+    OpenDuel(0, QuarrySeed);
+    ASSERT_EQ(Terrain(), "quarry");
+    WaitForControls();
+    const Ref<GameObject> shed = Named("Shed");
+    AimAt(SolveFor(shed->Position() + Vec2{0.4F, 1.2F}));
+    Fire();
+    const Ref<Projectile> shell = PlayerTankBody().LaunchedProjectile();
+    const Ref<SpriteRenderer> picture = shed->Find("Picture")->GetComponent<SpriteRenderer>();
+    for (int i = 0; i < 400 && shell && picture->IsEnabled(); ++i) player.RunFrames(1);
+    EXPECT_FALSE(picture->IsEnabled());
+    EXPECT_TRUE(shell);  // not stopped by it
+    ASSERT_TRUE(Named("Plank1"));
+    EXPECT_TRUE(Named("Plank1")->IsActive());  // in pieces
+}
+
+TEST_F(DrumfireRules, AnUnderminedLampFallsAndABlastBurstsTheFieldRoller) {
+    OpenDuel(0, ValleySeed);
+    ASSERT_EQ(Terrain(), "valley");
+    WaitForControls();
+    const Ref<GameObject> lamp = Named("Lamp");
+    AimAt(SolveFor(lamp->Position() + Vec2{0.3F, 0}));
+    Fire();
+    for (int i = 0; i < 600 && PlayerTankBody().LaunchedProjectile(); ++i) player.RunFrames(1);
+    player.Wait(0.3);
+    EXPECT_EQ(lamp->GetComponent<RigidBody>()->Type(), BodyType::Dynamic);
+    WaitForTurn();
+
+    const Ref<GameObject> roller = Named("FieldRoller");
+    AimAt(SolveFor(roller->Position() + Vec2{0, 0.5F}));
+    Fire();
+    for (int i = 0; i < 600 && PlayerTankBody().LaunchedProjectile(); ++i) player.RunFrames(1);
+    EXPECT_FALSE(roller->GetComponent<SpriteRenderer>()->IsEnabled());
+}
+
+TEST_F(DrumfireRules, AShellFiredHighBurstsInTheAirAndPassesTheTurn) {
+    OpenDuel(0, HillsSeed);
+    WaitForControls();
+    AimAt({0.6F, 5});
+    Fire();
+    const Ref<Projectile> shell = PlayerTankBody().LaunchedProjectile();
+    Vec2 last;
+    for (int i = 0; i < 400 && shell; ++i) {
+        last = shell->Object().Position();
+        player.RunFrames(1);
+    }
+    EXPECT_FALSE(shell);
+    EXPECT_GT(last.Y - GroundBelow(last.X), 10);
+    EXPECT_EQ(Duel().State(), GameState::EnemyTurn);
 }
 
 }  // namespace
