@@ -101,7 +101,7 @@ TEST_F(DrumfireRules, DrivingFollowsTheGroundAndSpendsFuelUntilTheSignBlinks) {
     int blinks = 0;
     bool wasShown = false;
     const auto watch = [&] {
-        const bool isShown = player.IsShown("NoFuel/Text/Label");
+        const bool isShown = player.IsShown("NoFuel/Text");
         if (isShown && !wasShown) ++blinks;
         wasShown = isShown;
     };
