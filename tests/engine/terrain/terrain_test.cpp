@@ -1,4 +1,6 @@
+#include "engine/physics/physics_fixture.h"
 #include "engine/physics/physics_world.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/terrain/digable_terrain.h"
 #include "engine/terrain/shovel.h"
 #include "engine/terrain/terrain_shape.h"
@@ -117,6 +119,22 @@ TEST_F(DiggingTest, AShovelTakesItsAreaOnce) {
     const Ref<Shovel> shovel = MakeShovel({0, -1}, 0.5F, 4);
     EXPECT_NEAR(shovel->DigArea(), 0.5F, 1e-3);  // a diamond of radius 0.5
     EXPECT_EQ(shovel->DigArea(), 0);
+}
+
+class DiggingContacts : public PhysicsFixture {};
+
+TEST_F(DiggingContacts, ADigInsideAHandlerRebuildsTheColumnWithoutANewEnterForTheOldTouch) {
+    Make("name: Ground\ncomponents: {DigableTerrain: {points: [[-10, -2], [10, -2], [10, 0], [-10, 0]]}}");
+    const Thing shell =
+        Place("Shell", {0.5F, -0.5F}, "RigidBody: {type: Kinematic}, CircleCollider: {radius: 0.2, trigger: true}");
+    const Ref<Shovel> shovel =
+        Make("position: [1.6, -1.6]\ncomponents: {Shovel: {radius: 0.3, segments: 8}}")->GetComponent<Shovel>();
+    float dug = 0;
+    shell.Probe->Triggered = [&](Collider& /*ground*/) { dug += shovel->DigArea(); };  // in the same column
+    Step(3);
+    EXPECT_GT(dug, 0.1F);
+    EXPECT_EQ(shell.Probe->Diary, "+Ground");
+    EXPECT_GT(shell.Probe->Stays, 0);
 }
 
 }  // namespace
