@@ -199,9 +199,17 @@ TEST_F(DrumfireRules, AShellDigsACraterWithAnOpenShaftAndPassesTheTurn) {
     EXPECT_EQ(Duel().State(), GameState::EnemyTurn);
     EXPECT_FALSE(player.IsShown("FireButton"));
 
+    // The enemy drives, stops, aims and fires once, and the turn comes back.
+    int enemyShots = 0;
+    Tracked counter;
+    EnemyTankBody().OnShoot.Subscribe(&counter, [&enemyShots] { ++enemyShots; });
+    const Vec2 enemyStart = Enemy().Object().Position();
     WaitForTurn();
     EXPECT_EQ(Duel().State(), GameState::PlayerTurn);
     EXPECT_TRUE(player.IsShown("FireButton"));
+    EXPECT_EQ(enemyShots, 1);
+    EXPECT_GT((Enemy().Object().Position() - enemyStart).Length(), 0.5F);
+    EXPECT_LT(EnemyTankBody().Fuel().Current, EnemyTankBody().Fuel().Max);
 }
 
 TEST_F(DrumfireRules, WaterSwallowsALowShotWithoutACrater) {
