@@ -135,6 +135,20 @@ TEST_F(DrumfireRules, DrivingFollowsTheGroundAndSpendsFuelUntilTheSignBlinks) {
     EXPECT_EQ(tank.Fuel().Current, tank.Fuel().Max);
 }
 
+TEST_F(DrumfireRules, AStickMeasuresFromWhereTheFingerLands) {
+    OpenDuel(0, HillsSeed);
+    WaitForControls();
+    const Vec2 start = Player().Object().Position();
+    const Vec2 press = player.Reach("MoveStick") + Vec2{70, 0};
+    player.Down(press, 2);
+    player.Wait(0.5);
+    EXPECT_NEAR(Player().Object().Position().X, start.X, 0.02F);  // right of the middle, but not moved
+    player.Move(press - Vec2{130, 0}, 2);
+    player.Wait(0.5);
+    EXPECT_LT(Player().Object().Position().X, start.X - 1);
+    player.Up(2);
+}
+
 TEST_F(DrumfireRules, TheAimStickTurnsTheTankAndTheBarrelDipsNoFurtherThanItsLimit) {
     OpenDuel(0, HillsSeed);
     WaitForControls();
