@@ -6,7 +6,7 @@
 namespace tarvelo::engine {
 class VirtualCamera;
 struct CameraNoise;
-}
+}  // namespace tarvelo::engine
 
 namespace tarvelo::drumfire {
 

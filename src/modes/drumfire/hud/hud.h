@@ -5,7 +5,7 @@
 namespace tarvelo::engine {
 class Image;
 class RectTransform;
-}
+}  // namespace tarvelo::engine
 
 namespace tarvelo::shell {
 class SessionProgressService;
