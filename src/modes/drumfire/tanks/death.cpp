@@ -7,6 +7,7 @@
 #include "engine/terrain/shovel.h"
 #include "modes/drumfire/camera/camera_noise_shake.h"
 #include "modes/drumfire/game/coroutine_provider.h"
+#include "modes/drumfire/tanks/tank.h"
 
 namespace tarvelo::drumfire {
 
@@ -33,8 +34,13 @@ void TombStoneProjectile::Init(float /*speed*/, Vec2 forward, std::function<void
 Routine TombStoneProjectile::Fall(Vec2 direction, std::function<void()> onLand) {
     const Vec2 start = Object().Position();
     const std::optional<RayHit> hit = Physics().Raycast(start, direction, RayLength, {_groundMask});
-    // Without ground below, it falls to the bottom of the field.
-    const Vec2 end = hit ? hit->Point + Vec2{0, -Sink} : start + direction.Normalized() * RayLength;
+    // Without ground below, it falls straight down to the bottom of the field.
+    Vec2 end = start + direction.Normalized() * RayLength;
+    if (hit) {
+        end = hit->Point + Vec2{0, -Sink};
+    } else if (_floor) {
+        end = {start.X, *_floor};
+    }
     float elapsed = 0;
     while (elapsed < _timeToLand) {
         _shovel->Dig();
@@ -58,15 +64,18 @@ void DefaultDeath::OnLand() { ShakeCamera(1, 3, 1.5F); }
 Ref<Coroutine> DefaultDeath::OnDeath(GameObject& vehicle) const {
     const Ref<CoroutineProvider> provider = CoroutineProvider::Instance();
     if (!provider) return nullptr;
-    return provider->StartCoroutine(Dying(vehicle.Position()));
+    const Ref<Tank> tank = vehicle.GetComponent<Tank>();
+    const std::optional<float> floor = tank ? std::optional(tank->PlayArea().LeftCorner.Y) : std::nullopt;
+    return provider->StartCoroutine(Dying(vehicle.Position(), floor));
 }
 
-Routine DefaultDeath::Dying(Vec2 position) const {
+Routine DefaultDeath::Dying(Vec2 position, std::optional<float> floor) const {
     if (_boomParticles) Instantiate(_boomParticles, position)->Play();
     Instantiate(_shovel, position)->Dig();
     ShakeCamera(1, 3, 2);
     co_await Seconds(1);
     const Ref<TombStoneProjectile> tombstone = Instantiate(_projectile, position + Vec2{0, _spawnHeight});
+    if (floor) tombstone->SetFloor(*floor);
     tombstone->Init(TombstoneSpeed, {0, -1}, &DefaultDeath::OnLand, Fraction::Environment);
     co_await Seconds(_projectile.Prototype().TimeToLand());
 }

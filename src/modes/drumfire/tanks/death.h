@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "engine/content/template.h"
 #include "engine/core/layer_mask.h"
@@ -24,6 +25,8 @@ public:
 
     void Init(float speed, engine::Vec2 forward, std::function<void()> onBoom, Fraction fraction) override;
     float TimeToLand() const { return _timeToLand; }
+    /// Where it stops when no ground lies below: the bottom of the field.
+    void SetFloor(float y) { _floor = y; }
 
 private:
     engine::Routine Fall(engine::Vec2 direction, std::function<void()> onLand);
@@ -31,6 +34,7 @@ private:
     engine::LayerMask _groundMask;
     engine::Ref<engine::Shovel> _shovel;
     float _timeToLand = 1;
+    std::optional<float> _floor;
 };
 
 /// How a tank dies: a blast and a crater where it stood, and its tombstone dropped onto it.
@@ -44,7 +48,7 @@ public:
     engine::Ref<engine::Coroutine> OnDeath(engine::GameObject& vehicle) const;
 
 private:
-    engine::Routine Dying(engine::Vec2 position) const;
+    engine::Routine Dying(engine::Vec2 position, std::optional<float> floor) const;
     static void OnLand();
 
     engine::Template<TombStoneProjectile> _projectile;
