@@ -1,5 +1,6 @@
 #include "app/modules.h"
 
+#include "modes/drumfire/components.h"
 #include "modes/pellix/components.h"
 #include "modes/zorpfling/components.h"
 #include "sandbox/components.h"
@@ -14,6 +15,7 @@ void RegisterModules(engine::ComponentRegistry& registry) {
     sandbox::RegisterComponents(registry);
     pellix::RegisterComponents(registry);
     zorpfling::RegisterComponents(registry);
+    drumfire::RegisterComponents(registry);
 }
 
 }  // namespace tarvelo::app

@@ -5,6 +5,7 @@
 #include "engine/animation/skeleton/bone_follower.h"
 #include "engine/animation/skeleton/constraints.h"
 #include "engine/animation/skeleton/skeleton.h"
+#include "engine/animation/skeleton/skin_set.h"
 #include "engine/animation/skeleton/state_animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/camera/virtual_camera.h"
@@ -22,18 +23,21 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/terrain/digable_terrain.h"
+#include "engine/terrain/shovel.h"
 #include "engine/ui/components.h"
 
 namespace tarvelo::engine {
 
 void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.AddTasks<Inverter, Parallel, Repeater, Selector, Sequence, WaitTask>();
-    registry.Add<AimConstraint, Animator, BoneFollower, Skeleton, StateAnimator, TwoBoneIk>();
+    registry.Add<AimConstraint, Animator, BoneFollower, Skeleton, SkinSet, StateAnimator, TwoBoneIk>();
     registry.Add<BehaviourTree, LineRenderer, ParticleSystem, Pooled, TrailRenderer, VirtualCamera>();
     registry.Add<BoxCollider, CapsuleCollider, CircleCollider, PolygonCollider, RigidBody>();
     registry.Add<FixedJoint, HingeJoint, SliderJoint, WheelJoint>();
     registry.Add<AudioSource, Camera, SortingGroup, SpriteRenderer>();
     registry.Add<CarvableSprite, Fracturer, MassCalculator, Splitter>();
+    registry.Add<DigableTerrain, Shovel, TerrainCollider>();
     RegisterUiComponents(registry);
 }
 

@@ -22,6 +22,7 @@
 #include "engine/render/render_system.h"
 #include "engine/render/sprite_library.h"
 #include "engine/storage/preferences.h"
+#include "engine/terrain/digable_terrain.h"
 #include "engine/text/font.h"
 #include "engine/text/translations.h"
 #include "engine/ui/ui_system.h"
@@ -60,6 +61,7 @@ struct EngineSystems {
     SpriteLibrary Sprites;
     RenderSystem Rendering;
     Roster<CarvableSprite> Carvables;
+    Roster<DigableTerrain> Terrains;
     FontLibrary Fonts;
     Translations Texts;
     UiSystem Ui;
@@ -103,6 +105,7 @@ SceneManager& Scenes() { return Systems().Scenes; }
 DisplayInfo& Display() { return Systems().Display; }
 RenderSystem& Rendering() { return Systems().Rendering; }
 Roster<CarvableSprite>& Carvables() { return Systems().Carvables; }
+Roster<DigableTerrain>& Terrains() { return Systems().Terrains; }
 SpriteLibrary& Sprites() { return Systems().Sprites; }
 FontLibrary& Fonts() { return Systems().Fonts; }
 Translations& Texts() { return Systems().Texts; }

@@ -1,6 +1,7 @@
 #include "driver/random_player.h"
 
 #include <array>
+#include <utility>
 
 #include "driver/driver.h"
 #include "driver/screen_reader.h"
@@ -129,16 +130,34 @@ void RandomPlayer::Resize() {
 void RandomPlayer::Idle() { _player.Wait(_random.Range(0.1F, 2)); }
 
 void RandomPlayer::ChangeSceneInMidDrag() {
-    static constexpr std::array Destinations{LoadableScene::Menu, LoadableScene::Sandbox, LoadableScene::Sandbox,
-                                             LoadableScene::KillThem, LoadableScene::Zorpfling};
-    static constexpr std::array Modes{GameMode::Default, GameMode::FreeROZov, GameMode::ThrowKnifeEvent,
-                                      GameMode::GravityGun};
+    // Each scene in every game mode that opens it; the sandbox twice, for it is the centre of the game.
+    static constexpr std::array Destinations{
+        std::pair{LoadableScene::Menu, GameMode::Default},
+        std::pair{LoadableScene::Sandbox, GameMode::Default},
+        std::pair{LoadableScene::Sandbox, GameMode::Default},
+        std::pair{LoadableScene::KillThem, GameMode::Default},
+        std::pair{LoadableScene::KillThem, GameMode::FreeROZov},
+        std::pair{LoadableScene::KillThem, GameMode::ThrowKnifeEvent},
+        std::pair{LoadableScene::KillThem, GameMode::GravityGun},
+        std::pair{LoadableScene::AshvaleZ, GameMode::Default},
+        std::pair{LoadableScene::AshvaleZ, GameMode::FreeROZov},
+        std::pair{LoadableScene::AshvaleZ, GameMode::BrenkoWars},
+        std::pair{LoadableScene::Drumfire, GameMode::Drumfire},
+        std::pair{LoadableScene::Drumfire, GameMode::Drumfire},
+        std::pair{LoadableScene::Tolvern, GameMode::Tolvern},
+        std::pair{LoadableScene::Tolvern, GameMode::Tolvern},
+        std::pair{LoadableScene::VelkinMode, GameMode::VelkinEvent},
+        std::pair{LoadableScene::VelkinMode, GameMode::VelkinEvent},
+        std::pair{LoadableScene::Zorpfling, GameMode::Zorpfling},
+        std::pair{LoadableScene::Zorpfling, GameMode::Zorpfling},
+    };
     const Vec2 from = PointOfInterest();
     const Vec2 to = AnyPoint();
     _player.Down(from);
     Glide(from, to, 0);
-    CompositeMaster::Instance()->SetGameMode(_random.Pick(Modes));
-    CompositeMaster::Instance()->SceneLoader().Load(_random.Pick(Destinations));
+    const auto& [scene, mode] = _random.Pick(Destinations);
+    CompositeMaster::Instance()->SetGameMode(mode);
+    CompositeMaster::Instance()->SceneLoader().Load(scene);
     Glide(to, from, 0);
     _player.Up();
 }

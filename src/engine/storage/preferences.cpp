@@ -1,5 +1,9 @@
 #include "engine/storage/preferences.h"
 
+#include <fmt/format.h>
+
+#include <charconv>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
@@ -37,5 +41,17 @@ void PreferenceStore::Write() const {
         LogError("Failed to save preferences!");
     }
 }
+
+std::optional<float> PreferenceStore::GetFloat(std::string_view key) const {
+    const auto found = _values.find(key);
+    if (found == _values.end()) return std::nullopt;
+    const std::string& text = found->second;
+    float value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+void PreferenceStore::SetFloat(std::string_view key, float value) { SetString(key, fmt::format("{}", value)); }
 
 }  // namespace tarvelo::engine

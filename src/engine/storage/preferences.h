@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,10 @@ public:
     std::string GetString(std::string_view key) const;
     void SetString(std::string_view key, std::string value);
     void DeleteKey(std::string_view key);
+
+    /// Empty for a key that is not stored, or whose text is not a number.
+    std::optional<float> GetFloat(std::string_view key) const;
+    void SetFloat(std::string_view key, float value);
 
 private:
     void Write() const;

@@ -26,9 +26,11 @@ void Joystick::OnPointerDown(const Pointer& pointer) {
 void Joystick::OnDrag(const Pointer& pointer) {
     if (_finger != pointer.Finger) return;
     const Rect base = _background->LocalRect();
-    const Vec2 reach = (pointer.PositionIn(_background->Object()) - base.Centre()) / Max(base.Size() / 2, {1, 1});
+    const Vec2 reach = (pointer.PositionIn(_background->Object()) - Origin()) / Max(base.Size() / 2, {1, 1});
     Push(reach.Length() > _deadZone ? reach.ClampedTo(1) : Vec2{});
 }
+
+Vec2 Joystick::Origin() const { return _background->LocalRect().Centre(); }
 
 void Joystick::OnPointerUp(const Pointer& pointer) {
     if (_finger == pointer.Finger) Release();

@@ -24,13 +24,16 @@ public:
 
 protected:
     void OnDisable() override { Release(); }
+    /// Where the stick is measured from, in the background's own units: its centre, unless a subclass says otherwise.
+    virtual Vec2 Origin() const;
+    /// Sets the direction and places the handle.
+    void Push(Vec2 direction);
+    const RectTransform& Background() const { return *_background; }
     void OnPointerDown(const Pointer& pointer) override;
     void OnDrag(const Pointer& pointer) override;
     void OnPointerUp(const Pointer& pointer) override;
 
 private:
-    void Push(Vec2 direction);
-
     Ref<RectTransform> _background;
     Ref<RectTransform> _handle;
     float _handleRange = 1;
