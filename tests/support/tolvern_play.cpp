@@ -9,6 +9,7 @@
 #include "modes/tolvern/levels/level_presenter.h"
 #include "modes/tolvern/levels/levels_handler.h"
 #include "modes/tolvern/player/player_presenter.h"
+#include "modes/tolvern/scene/composite_root_tolvern.h"
 #include "modes/tolvern/weapons/bullet_presenter.h"
 #include "shell/progress/minigame_data.h"
 #include "shell/progress/session_progress_service.h"
@@ -58,6 +59,17 @@ void TolvernPlay::OpenLevel(int index, int wonInAll) {
     data.TolvernEventLevelCompletedLooped = wonInAll < 0 ? index : wonInAll;
     Master().SessionProgressService().SetTolvernData(shell::TolvernData(data));
     player.Open("Tolvern", shell::GameMode::Tolvern);
+}
+
+void TolvernPlay::StopTheWaves() { Find<LevelsHandler>()->CurrentLevel()->StopAllCoroutines(); }
+
+Ref<BaseEnemyPresenter> TolvernPlay::Spawn(TolvernEnemiesType type, Vec2 position) {
+    const Ref<CompositeRootTolvern> root = Find<CompositeRootTolvern>();
+    const Ref<BaseEnemyPresenter> enemy = root->Factory().Create(type);
+    enemy->Object().SetPosition(position);
+    enemy->Object().SetParent(Find<LevelsHandler>()->CurrentLevel()->Object().Find("Enemies"));
+    enemy->Construct(*root);
+    return enemy;
 }
 
 void TolvernPlay::Press(Vec2 world) {

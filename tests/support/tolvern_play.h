@@ -32,6 +32,10 @@ protected:
 
     /// As a player who has won that many levels of the list, or more in all.
     void OpenLevel(int index, int wonInAll = -1);
+    /// The level's spawner makes no more enemies.
+    static void StopTheWaves();
+    /// One of that kind, walking in from there as the spawner's would.
+    static engine::Ref<BaseEnemyPresenter> Spawn(TolvernEnemiesType type, engine::Vec2 position);
 
     void Press(engine::Vec2 world);
     void MoveTo(engine::Vec2 world);
