@@ -39,6 +39,7 @@ private:
     void OnDie();
     void OnRevived();
     void OnRageFull();
+    void OnRageValueChanged() {}
     void OnRageEmpty();
 
     GrenadesThrower _grenadesThrower;
