@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <span>
 
 #include "modes/tolvern/boss/boss_enemy_presenter.h"
 #include "modes/tolvern/enemies/base_enemy_presenter.h"
@@ -67,6 +68,7 @@ TEST_P(TolvernLevel, IsLostUntouchedAndWonByAFinger) {
     EXPECT_EQ(Master().SessionProgressService().TolvernData().TolvernEventLevelCompleted, solution.Index);
 
     OpenLevel(solution.Index);
+    const std::size_t firstFrame = player.FrameCosts().size();
     std::size_t thrown = 0;
     for (double spent = 0; spent < LevelSeconds && !IsWon() && !Figure().IsDead(); spent += 0.5) {
         if (thrown < solution.Throwables.size()) {
@@ -77,6 +79,7 @@ TEST_P(TolvernLevel, IsLostUntouchedAndWonByAFinger) {
     ASSERT_TRUE(IsWon()) << "the figure " << (Figure().IsDead() ? "died" : "ran out of time") << " with "
                          << EnemiesAlive() << " enemies left";
     EXPECT_EQ(thrown, solution.Throwables.size());
+    EXPECT_LT(std::ranges::max(std::span(player.FrameCosts()).subspan(firstFrame)), 8);  // milliseconds
     WaitForThePanel();
     const int next = solution.Index + 1 == static_cast<int>(Solutions.size()) ? 0 : solution.Index + 1;
     EXPECT_EQ(Master().SessionProgressService().TolvernData().TolvernEventLevelCompleted, next);

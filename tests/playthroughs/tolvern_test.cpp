@@ -60,17 +60,20 @@ protected:
         return bytes.str();
     }
 
-    /// Kills every enemy of the waves as soon as it comes, until the level is won.
-    void KillEveryoneAsTheyCome(double seconds) {
-        const auto killed = [] {
+    /// Kills every enemy of the waves once it is well into the street, until the level is won. Returns the seconds
+    /// from the last death to the win.
+    double KillEveryoneAsTheyCome(double seconds) {
+        double lastDeath = 0;
+        const auto killed = [&lastDeath] {
             for (const auto& enemy : Enemies()) {
-                if (const auto damagable = enemy.As<IDamagable>(); !enemy->IsDead()) {
-                    damagable->TakeDamage(1000, DamageType::Bullet);
-                }
+                if (enemy->IsDead() || enemy->Object().Position().X > 10) continue;
+                enemy.As<IDamagable>()->TakeDamage(1000, DamageType::Bullet);
+                lastDeath = Time().Now();
             }
             return IsWon();
         };
-        ASSERT_TRUE(player.WaitUntil(killed, seconds));
+        EXPECT_TRUE(player.WaitUntil(killed, seconds));
+        return Time().Now() - lastDeath;
     }
 
     void Die() { Figure().TakeDamage(1000); }
@@ -391,7 +394,9 @@ TEST_F(TolvernRules, NoEnemyComesWhileTheFigureLiesDead) {
 
 TEST_F(TolvernRules, AClearedLevelSavesTheNextOneWhichTheNextButtonLoads) {
     OpenLevel(0);
-    KillEveryoneAsTheyCome(60);
+    const double sinceLastDeath = KillEveryoneAsTheyCome(60);
+    EXPECT_GE(sinceLastDeath, 2);
+    EXPECT_LE(sinceLastDeath, 3.1);
     player.Wait(0.1);
     EXPECT_LT(PlayAlpha(), 1);
     player.Wait(0.3);
