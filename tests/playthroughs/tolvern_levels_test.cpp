@@ -38,6 +38,14 @@ const std::vector<Solution> Solutions = {
 };
 
 constexpr double LevelSeconds = 240;
+constexpr float FrameBudget = 8;  // milliseconds
+
+// The sanitizers slow every frame down, so that their times say nothing.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool AreFramesTimed = false;
+#else
+constexpr bool AreFramesTimed = true;
+#endif
 
 class TolvernLevel : public TolvernPlay, public testing::WithParamInterface<Solution> {
 protected:
@@ -79,7 +87,9 @@ TEST_P(TolvernLevel, IsLostUntouchedAndWonByAFinger) {
     ASSERT_TRUE(IsWon()) << "the figure " << (Figure().IsDead() ? "died" : "ran out of time") << " with "
                          << EnemiesAlive() << " enemies left";
     EXPECT_EQ(thrown, solution.Throwables.size());
-    EXPECT_LT(std::ranges::max(std::span(player.FrameCosts()).subspan(firstFrame)), 8);  // milliseconds
+    if (AreFramesTimed) {
+        EXPECT_LT(std::ranges::max(std::span(player.FrameCosts()).subspan(firstFrame)), FrameBudget);
+    }
     WaitForThePanel();
     const int next = solution.Index + 1 == static_cast<int>(Solutions.size()) ? 0 : solution.Index + 1;
     EXPECT_EQ(Master().SessionProgressService().TolvernData().TolvernEventLevelCompleted, next);
