@@ -129,8 +129,8 @@ void RandomPlayer::Resize() {
 void RandomPlayer::Idle() { _player.Wait(_random.Range(0.1F, 2)); }
 
 void RandomPlayer::ChangeSceneInMidDrag() {
-    static constexpr std::array Destinations{LoadableScene::Menu, LoadableScene::Sandbox, LoadableScene::Sandbox,
-                                             LoadableScene::KillThem, LoadableScene::Tolvern};
+    static constexpr std::array Destinations{LoadableScene::Menu,     LoadableScene::Sandbox, LoadableScene::Sandbox,
+                                             LoadableScene::KillThem, LoadableScene::Tolvern, LoadableScene::Tolvern};
     static constexpr std::array Modes{GameMode::Default, GameMode::FreeROZov, GameMode::ThrowKnifeEvent,
                                       GameMode::GravityGun};
     const Vec2 from = PointOfInterest();
