@@ -449,7 +449,7 @@ protected:
 };
 
 TEST_F(TolvernBoss, StopsShortAndBulletsHurtOnlyTheHeadInFront) {
-    EXPECT_NEAR(spot - FigureX(), 5, 0.05F);
+    EXPECT_NEAR(spot - FigureX(), 10, 0.05F);
     player.Wait(5);
     EXPECT_EQ(boss->Object().Position().X, spot);
     EXPECT_EQ(Figure().Stats().Health(), 20);
@@ -467,7 +467,7 @@ TEST_F(TolvernBoss, BelowHalfAHeadStrikesOnceAndGoesBackToItsSpot) {
     EXPECT_EQ(boss->Movement().State(), BossMoveState::Close);
     ASSERT_TRUE(player.WaitUntil([] { return Figure().Stats().Health() < 20; }, 5));
     EXPECT_FLOAT_EQ(Figure().Stats().Health(), 18);
-    EXPECT_NEAR(boss->Object().Position().X - FigureX(), std::sqrt(8.0F), 0.1F);
+    EXPECT_NEAR(boss->Object().Position().X - FigureX(), std::sqrt(30.0F), 0.1F);
     EXPECT_EQ(boss->Movement().State(), BossMoveState::Far);
     ASSERT_TRUE(player.WaitUntil([this] { return !boss->Movement().IsMoving(); }, 5));
     EXPECT_NEAR(boss->Object().Position().X, spot, 0.05F);
