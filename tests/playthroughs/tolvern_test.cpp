@@ -458,7 +458,11 @@ TEST_F(TolvernBoss, StopsShortAndBulletsHurtOnlyTheHeadInFront) {
     player.Wait(0.5);
     Release();
     EXPECT_LT(Head(0), 30);
-    for (int head = 1; head < 5; ++head) EXPECT_EQ(Head(head), boss->Heads()[head].MaxHealth());
+    EXPECT_LT(boss->Heads()[0].BarFill(), 1);
+    for (int head = 1; head < 5; ++head) {
+        EXPECT_EQ(Head(head), boss->Heads()[head].MaxHealth());
+        EXPECT_EQ(boss->Heads()[head].BarFill(), 1);
+    }
     EXPECT_EQ(boss->Movement().State(), BossMoveState::Start);
 }
 
@@ -477,14 +481,21 @@ TEST_F(TolvernBoss, BelowHalfAHeadStrikesOnceAndGoesBackToItsSpot) {
 }
 
 TEST_F(TolvernBoss, ABlastLowersEveryHeadStunsItAndItStrikesAfterwards) {
-    Throw(TolvernObjectType::Grenade, AimPointOf(*boss));
-    ASSERT_TRUE(player.WaitUntil([this] { return Head(4) < 40; }, 2));
+    // One in three comes back, so the level's three are enough to land one.
+    for (int thrown = 0; thrown < 3 && Head(4) == 40; ++thrown) {
+        Throw(TolvernObjectType::Grenade, AimPointOf(*boss));
+        std::ignore = player.WaitUntil([this] { return Head(4) < 40; }, 1.2);
+    }
+    ASSERT_LT(Head(4), 40);
     for (int head = 0; head < 5; ++head) EXPECT_FLOAT_EQ(Head(head), boss->Heads()[head].MaxHealth() - 10) << head;
     EXPECT_TRUE(boss->Attacker().IsStunned());
     EXPECT_EQ(boss->Movement().State(), BossMoveState::Start);
     player.Wait(1.6);
     EXPECT_FALSE(boss->Attacker().IsStunned());
     EXPECT_EQ(boss->Movement().State(), BossMoveState::Close);
+    const float health = Figure().Stats().Health();
+    ASSERT_TRUE(player.WaitUntil([health] { return Figure().Stats().Health() < health; }, 6));
+    EXPECT_FLOAT_EQ(Figure().Stats().Health(), health - 2);
 }
 
 TEST_F(TolvernBoss, ThrowsBackAboutOneGrenadeInThree) {
