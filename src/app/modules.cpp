@@ -2,6 +2,7 @@
 
 #include "modes/drumfire/components.h"
 #include "modes/pellix/components.h"
+#include "modes/tolvern/components.h"
 #include "modes/zorpfling/components.h"
 #include "sandbox/components.h"
 #include "services/components.h"
@@ -16,6 +17,7 @@ void RegisterModules(engine::ComponentRegistry& registry) {
     pellix::RegisterComponents(registry);
     zorpfling::RegisterComponents(registry);
     drumfire::RegisterComponents(registry);
+    tolvern::RegisterComponents(registry);
 }
 
 }  // namespace tarvelo::app

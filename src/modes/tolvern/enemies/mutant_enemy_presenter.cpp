@@ -1,0 +1,208 @@
+#include "modes/tolvern/enemies/mutant_enemy_presenter.h"
+
+#include "engine/animation/tweens.h"
+#include "engine/content/fields.h"
+#include "engine/core/clock.h"
+#include "engine/core/game_object.h"
+#include "engine/particles/particle_system.h"
+#include "engine/physics/collider.h"
+#include "modes/tolvern/enemies/enemy_movement.h"
+#include "modes/tolvern/scene/composite_root_tolvern.h"
+#include "shell/effects/blink_handler.h"
+#include "shell/toolkit/distance.h"
+
+namespace tarvelo::tolvern {
+
+using namespace engine;
+
+namespace {
+
+constexpr float FirstDelay = 0.3F;   // seconds after arriving
+constexpr float PushTime = 0.5F;     // seconds out, and as many back
+constexpr float SlowTime = 0.2F;     // seconds at the hit's speed
+constexpr float RecoverTime = 0.5F;  // seconds back to its own
+
+}  // namespace
+
+void MutantBullet::Describe(Fields& fields) {
+    fields.Required("decal", _decal);
+    fields.Optional("direction", _direction);
+    fields.Optional("speed", _speed);
+}
+
+void MutantBullet::Launch(float damage) {
+    _origPosition = Object().Position();
+    _damage = damage;
+    Object().SetActive(true);
+    _current = StartCoroutine(Flight());
+}
+
+Routine MutantBullet::Flight() {
+    while (true) {
+        StepAlong(Object(), _direction, _speed);
+        co_await NextFixedStep();
+    }
+}
+
+void MutantBullet::OnTriggerEnter(Collider& other) {
+    const Ref<IPlayer> player = other.Object().GetComponent<IPlayer>();
+    if (!player) return;
+    const Ref<GameObject> splash = _decal.Take(Object().Position());
+    if (const Ref<ParticleSystem> particles = splash->GetComponent<ParticleSystem>()) particles->Play();
+    player->TakeDamage(_damage);
+    Object().SetActive(false);
+    Object().SetPosition(_origPosition);
+    if (_current) StopCoroutine(_current);
+    _current = nullptr;
+}
+
+void MutantEnemyMovement::Describe(Fields& fields) {
+    fields.Required("root", _root);
+    fields.Optional("directionForward", _directionForward);
+    fields.Optional("directionBack", _directionBack);
+    fields.Optional("speed", _speed);
+    fields.Optional("throwForce", _throwForce);
+    fields.Optional("minDistance", _minDistance);
+    fields.Optional("firstDistanceForAttack", _firstDistanceForAttack);
+    fields.Optional("nextStepMoveDistance", _nextStepMoveDistance);
+}
+
+void MutantEnemyMovement::Construct(IPlayer& player, const EnemyHealth& health, EnemyAnimator& animator,
+                                    shell::ICoroutine& coroutine, std::function<void()> onTargetReached) {
+    _player = &player;
+    _health = &health;
+    _animator = &animator;
+    _coroutine = &coroutine;
+    _onTargetReached = std::move(onTargetReached);
+    _currentSpeed = _speed;
+    StartMove();
+}
+
+void MutantEnemyMovement::StartMove() {
+    if (_current) _coroutine->StopCoroutine(_current);
+    _isWalking = true;
+    _animator->Walk();
+    _current = _coroutine->StartCoroutine(
+        Walking(_player->Transform().Position(), _firstDistanceForAttack, _directionForward));
+}
+
+void MutantEnemyMovement::StopMove() {
+    if (_current) _coroutine->StopCoroutine(_current);
+}
+
+Routine MutantEnemyMovement::Walking(Vec2 target, float threshold, Vec2 direction) {
+    _isMoving = true;
+    while (!_health->IsDead()) {
+        StepAlong(*_root, direction, _currentSpeed);
+        if (shell::Distance::GetDistanceX(_root->Position(), target) <= threshold) {
+            OnTargetReached();
+            co_return;
+        }
+        co_await NextFixedStep();
+    }
+}
+
+void MutantEnemyMovement::OnTargetReached() {
+    _hasReady = true;
+    _animator->Idle();
+    _current = nullptr;
+    _isWalking = false;
+    _isMoving = false;
+    _onTargetReached();
+}
+
+void MutantEnemyMovement::OnDamaged() {
+    if (!_isWalking) {
+        TweenFactory::Complete(_sequence);
+        const float x = _root->Position().X;
+        TweenSequence& push = Tweens(this).Sequence();
+        push.Then(Tweens(this).MoveX(_root, x - _throwForce, PushTime).Eased(Ease::OutSine))
+            .Then(Tweens(this).MoveX(_root, x, PushTime));
+        _sequence = push;
+        return;
+    }
+    TweenFactory::Complete(_tween);
+    _currentSpeed = _throwForce;
+    _tween = Tweens(this).Field(_currentSpeed, _speed, RecoverTime).Delay(SlowTime).Eased(Ease::OutQuad);
+}
+
+void MutantAttack::Describe(Fields& fields) {
+    fields.Required("mutantBullet", _mutantBullet);
+    fields.Required("shoot", _shoot);
+    fields.Optional("damage", _damage);
+    fields.Optional("delayAfterShoot", _delayAfterShoot);
+}
+
+void MutantAttack::Construct(EnemyAnimator& animator, IPlayer& player, shell::ICoroutine& coroutine) {
+    EnemyAttacker::Construct(animator, player, coroutine);
+    _mutantBullet->Object().SetActive(false);
+}
+
+void MutantAttack::StartOnceAttack() { _current = Coroutine->StartCoroutine(Shooting()); }
+
+void MutantAttack::StopAttack() {
+    if (_current) Coroutine->StopCoroutine(_current);
+    _current = nullptr;
+}
+
+Routine MutantAttack::Shooting() {
+    co_await Seconds(FirstDelay);
+    while (!Player->IsDead()) {
+        Animator->Attack();
+        _shoot->Play();
+        _mutantBullet->Launch(_damage);
+        co_await Animator->Cycle();
+        Animator->Idle();
+        co_await RealSeconds(_delayAfterShoot);
+    }
+}
+
+void MutantEnemyPresenter::Describe(Fields& fields) {
+    BaseEnemyPresenter::Describe(fields);
+    fields.Required("health", _health);
+    fields.Required("animator", _animator);
+    fields.Required("movement", _movement);
+    fields.Required("attacker", _attacker);
+    fields.Required("blinkHandler", _blinkHandler);
+    fields.Required("collider", _collider);
+    fields.Optional("deathFadeOutDuration", _deathFadeOutDuration);
+}
+
+void MutantEnemyPresenter::Construct(CompositeRootTolvern& compositeRoot) {
+    BaseEnemyPresenter::Construct(compositeRoot);
+    _attacker->Construct(_animator, *Player, *this);
+    _health.Construct(compositeRoot.Camera(), *this, [this] { OnDie(); });
+    _animator.Construct(_health, *this);
+    _movement.Construct(*Player, _health, _animator, *this, [this] { AttackOnMyWay(); });
+}
+
+void MutantEnemyPresenter::TakeDamage(float damage, DamageType /*type*/) {
+    if (_isDead) return;
+    _health.TakeDamage(damage);
+    _blinkHandler->Blink();
+    _movement.OnDamaged();
+    _isDead = _health.IsDead();
+}
+
+void MutantEnemyPresenter::OnDie() {
+    _collider->SetEnabled(false);
+    _movement.StopMove();
+    _attacker->StopAttack();
+    _animator.OnDie([this] { _blinkHandler->FadeOut(_deathFadeOutDuration, [this] { Object().SetActive(false); }); });
+}
+
+void MutantEnemyPresenter::OnPlayerDie() {
+    if (_health.IsDead()) return;
+    _animator.Idle();
+    _movement.StopMove();
+    _attacker->StopAttack();
+}
+
+void MutantEnemyPresenter::OnPlayerRevive() {
+    if (!_health.IsDead()) _movement.StartMove();
+}
+
+void MutantEnemyPresenter::AttackOnMyWay() { _attacker->StartOnceAttack(); }
+void MutantEnemyPresenter::AttackOnReachedPlayer() { _attacker->StartLoopedAttack(); }
+
+}  // namespace tarvelo::tolvern

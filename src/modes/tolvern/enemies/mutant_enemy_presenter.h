@@ -1,0 +1,123 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/content/object_pool.h"
+#include "modes/tolvern/enemies/base_enemy_presenter.h"
+#include "modes/tolvern/enemies/enemy_animator.h"
+#include "modes/tolvern/enemies/enemy_attacker.h"
+#include "modes/tolvern/enemies/enemy_health.h"
+
+namespace tarvelo::engine {
+class Collider;
+class ParticleSystem;
+class Tween;
+}  // namespace tarvelo::engine
+
+namespace tarvelo::shell {
+class BlinkHandler;
+}
+
+namespace tarvelo::tolvern {
+
+/// The mutant's shot, a child of the mutant that flies on until it meets the figure.
+class MutantBullet : public shell::CoroutineHost<> {
+public:
+    void Describe(engine::Fields& fields) override;
+    void Launch(float damage);
+
+private:
+    void OnTriggerEnter(engine::Collider& other) override;
+    engine::Routine Flight();
+
+    engine::ObjectPool _decal;  // the splash, which goes back by itself
+    engine::Vec2 _direction{-1, 0};
+    float _speed = 10;
+    engine::Ref<engine::Coroutine> _current;
+    engine::Vec2 _origPosition;
+    float _damage = 0;
+};
+
+/// Stops far off and walks no more.
+class MutantEnemyMovement : public engine::Tracked {
+public:
+    void Describe(engine::Fields& fields);
+    void Construct(IPlayer& player, const EnemyHealth& health, EnemyAnimator& animator, shell::ICoroutine& coroutine,
+                   std::function<void()> onTargetReached);
+
+    void StartMove();
+    void StopMove();
+    void OnDamaged();
+    void OnTargetReached();
+    bool IsMoving() const { return _isMoving; }
+
+private:
+    engine::Routine Walking(engine::Vec2 target, float threshold, engine::Vec2 direction);
+
+    engine::Ref<engine::GameObject> _root;
+    engine::Vec2 _directionForward{-1, 0};
+    engine::Vec2 _directionBack{1, 0};
+    float _speed = 1.5F;
+    float _throwForce = -1;
+    float _minDistance = 10;
+    float _firstDistanceForAttack = 50;  // squared
+    float _nextStepMoveDistance = 10;
+    const EnemyHealth* _health = nullptr;
+    EnemyAnimator* _animator = nullptr;
+    std::function<void()> _onTargetReached;
+    engine::Ref<engine::Coroutine> _current;
+    engine::Ref<engine::Tween> _sequence;
+    engine::Ref<engine::Tween> _tween;
+    shell::ICoroutine* _coroutine = nullptr;
+    IPlayer* _player = nullptr;
+    float _currentSpeed = 0;
+    bool _hasReady = false;
+    bool _isWalking = false;  // also while stopped, until it arrives
+    bool _isMoving = false;
+};
+
+/// Shoots from where it stands, once an attack cycle and a rest.
+class MutantAttack : public EnemyAttacker {
+public:
+    void Describe(engine::Fields& fields) override;
+    void Construct(EnemyAnimator& animator, IPlayer& player, shell::ICoroutine& coroutine) override;
+    void StartOnceAttack() override;
+    void StopAttack() override;
+
+private:
+    engine::Routine Shooting();
+
+    engine::Ref<MutantBullet> _mutantBullet;
+    engine::Ref<engine::ParticleSystem> _shoot;
+    float _damage = 1;
+    float _delayAfterShoot = 1;  // seconds of real time
+    engine::Ref<engine::Coroutine> _current;
+};
+
+class MutantEnemyPresenter : public BaseEnemyPresenter, public IDamagable {
+public:
+    void Describe(engine::Fields& fields) override;
+    void Construct(CompositeRootTolvern& compositeRoot) override;
+
+    void TakeDamage(float damage, DamageType type) override;
+    void OnPlayerDie() override;
+    void OnPlayerRevive() override;
+    void AttackOnMyWay();
+    void AttackOnReachedPlayer();
+
+    const EnemyHealth& Health() const { return _health; }
+    const MutantEnemyMovement& Movement() const { return _movement; }
+
+private:
+    void OnDie();
+
+    EnemyHealth _health;
+    EnemyAnimator _animator;
+    MutantEnemyMovement _movement;
+    engine::Ref<MutantAttack> _attacker;
+    engine::Ref<shell::BlinkHandler> _blinkHandler;
+    engine::Ref<engine::Collider> _collider;
+    float _deathFadeOutDuration = 1;  // seconds
+};
+
+}  // namespace tarvelo::tolvern
