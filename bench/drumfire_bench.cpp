@@ -1,7 +1,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <vector>
 
 #include "driver/driver.h"
@@ -9,6 +8,7 @@
 #include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "engine/terrain/digable_terrain.h"
+#include "frame_costs.h"
 #include "modes/drumfire/aiming/player_tank.h"
 #include "modes/drumfire/enemies/enemy_tank.h"
 #include "modes/drumfire/hud/hud.h"
@@ -36,11 +36,6 @@ float GroundArea() {
         }
     }
     return area;
-}
-
-float MedianOf(std::vector<float> values) {
-    std::ranges::nth_element(values, values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2));
-    return values[values.size() / 2];
 }
 
 /// A shell lands beside the enemy on the hills, with its crater, shaft, rebuild and blast, while both tanks drive
@@ -72,20 +67,14 @@ void BusiestDrumfire(benchmark::State& state) {
         const float groundBefore = GroundArea();
         for (int frame = 0; frame < Frames; ++frame) {
             enemy.MoveToTarget(0);
-            const auto start = std::chrono::steady_clock::now();
-            player.RunFrames(1);
-            player.Engine().Draw();
-            costs.push_back(std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count());
+            RunDrawnFrame(player, costs);
         }
         player.Up(2);
         state.counters["shell_landed"] = shell ? 0 : 1;
         // The crater and shaft of the shell, and the tracks of the two tanks.
         state.counters["ground_dug"] = groundBefore - GroundArea();
     }
-    state.counters["worst_frame_ms"] = std::ranges::max(costs);
-    state.counters["median_frame_ms"] = MedianOf(costs);
-    state.counters["frames_over_8ms"] =
-        static_cast<double>(std::ranges::count_if(costs, [](float cost) { return cost > 8; }));
+    ReportFrames(state, costs);
     state.counters["sheep"] = static_cast<double>(Objects().FindAll<SheepPresenter>().size());
 }
 BENCHMARK(BusiestDrumfire)->Iterations(1)->Unit(benchmark::kMillisecond);

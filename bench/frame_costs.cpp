@@ -1,7 +1,11 @@
 #include "frame_costs.h"
 
 #include <algorithm>
+#include <chrono>
 #include <vector>
+
+#include "driver/driver.h"
+#include "engine/engine.h"
 
 namespace tarvelo::bench {
 
@@ -10,6 +14,13 @@ namespace {
 constexpr float SlowFrameMs = 8;
 
 }  // namespace
+
+void RunDrawnFrame(driver::Driver& player, std::vector<float>& costs) {
+    const auto start = std::chrono::steady_clock::now();
+    player.RunFrames(1);
+    player.Engine().Draw();
+    costs.push_back(std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count());
+}
 
 float Median(std::span<const float> costs) {
     std::vector<float> sorted(costs.begin(), costs.end());

@@ -3,8 +3,16 @@
 #include <benchmark/benchmark.h>
 
 #include <span>
+#include <vector>
+
+namespace tarvelo::driver {
+class Driver;
+}
 
 namespace tarvelo::bench {
+
+/// Runs one frame and builds its draw lists, without GL, and adds what that cost to `costs`, in milliseconds.
+void RunDrawnFrame(driver::Driver& player, std::vector<float>& costs);
 
 /// The middle one, in milliseconds.
 float Median(std::span<const float> costs);

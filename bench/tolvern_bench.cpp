@@ -1,12 +1,12 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 
 #include "driver/driver.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/engine.h"
+#include "frame_costs.h"
 #include "modes/tolvern/enemies/base_enemy_presenter.h"
 #include "modes/tolvern/levels/level_presenter.h"
 #include "modes/tolvern/levels/levels_handler.h"
@@ -23,11 +23,6 @@ using tolvern::TolvernEnemiesType;
 
 constexpr double MeasuredSeconds = 6;
 
-float Median(std::vector<float> values) {
-    std::ranges::nth_element(values, values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2));
-    return values.at(values.size() / 2);
-}
-
 void Spawn(TolvernEnemiesType type, Vec2 position) {
     const Ref<tolvern::CompositeRootTolvern> root = Objects().Find<tolvern::CompositeRootTolvern>();
     const Ref<tolvern::BaseEnemyPresenter> enemy = root->Factory().Create(type);
@@ -39,10 +34,7 @@ void Spawn(TolvernEnemiesType type, Vec2 position) {
 /// Frames with their drawing, each one's cost in milliseconds.
 void RunFor(driver::Driver& player, double seconds, std::vector<float>& costs) {
     for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
-        const auto start = std::chrono::steady_clock::now();
-        player.RunFrames(1);
-        player.Engine().Draw();
-        costs.push_back(std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count());
+        RunDrawnFrame(player, costs);
     }
 }
 
@@ -80,10 +72,7 @@ void BusiestTolvern(benchmark::State& state) {
         RunFor(player, MeasuredSeconds / 2, costs);
         player.Up();
     }
-    state.counters["worst_frame_ms"] = std::ranges::max(costs);
-    state.counters["median_frame_ms"] = Median(costs);
-    state.counters["frames_over_8ms"] =
-        static_cast<double>(std::ranges::count_if(costs, [](float cost) { return cost > 8; }));
+    ReportFrames(state, costs);
     state.counters["objects"] = static_cast<double>(Objects().All().size());
     state.counters["draw_calls"] = static_cast<double>(player.Engine().Draw().Batches.size());
 }

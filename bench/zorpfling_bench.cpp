@@ -1,7 +1,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <string>
 
 #include "driver/driver.h"
@@ -10,6 +9,7 @@
 #include "engine/engine.h"
 #include "engine/physics/physics_world.h"
 #include "engine/storage/preferences.h"
+#include "frame_costs.h"
 #include "modes/zorpfling/sling/sling_shot_presenter.h"
 #include "modes/zorpfling/tutorial/zorp_tutorial.h"
 #include "shell/boot/composite_master.h"
@@ -23,11 +23,6 @@ using namespace engine;
 
 constexpr int Citadel = 8;
 constexpr double MeasuredSeconds = 6;  // from the bomb's drop until the last fragment has faded
-
-float MedianOf(std::vector<float> values) {
-    std::ranges::nth_element(values, values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2));
-    return values.at(values.size() / 2);
-}
 
 void Release(driver::Driver& player, float angle, float length) {
     const Ref<zorpfling::SlingShotPresenter> sling = Objects().Find<zorpfling::SlingShotPresenter>();
@@ -58,16 +53,10 @@ void BusiestZorpfling(benchmark::State& state) {
         player.Wait(1.05);
         player.Tap(Vec2{1100, 150});
         for (int frame = 0; frame < static_cast<int>(MeasuredSeconds * 60); ++frame) {
-            const auto start = std::chrono::steady_clock::now();
-            player.RunFrames(1);
-            player.Engine().Draw();
-            costs.push_back(std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count());
+            RunDrawnFrame(player, costs);
         }
     }
-    state.counters["worst_frame_ms"] = std::ranges::max(costs);
-    state.counters["median_frame_ms"] = MedianOf(costs);
-    state.counters["frames_over_8ms"] =
-        static_cast<double>(std::ranges::count_if(costs, [](float cost) { return cost > 8; }));
+    ReportFrames(state, costs);
     state.counters["bodies"] = static_cast<double>(Physics().BodyCount());
 }
 BENCHMARK(BusiestZorpfling)->Iterations(1)->Unit(benchmark::kMillisecond);
