@@ -1,6 +1,7 @@
 #include "app/modules.h"
 
 #include "modes/pellix/components.h"
+#include "modes/velkin/components.h"
 #include "sandbox/components.h"
 #include "services/components.h"
 #include "shell/components.h"
@@ -12,6 +13,7 @@ void RegisterModules(engine::ComponentRegistry& registry) {
     services::RegisterComponents(registry);
     sandbox::RegisterComponents(registry);
     pellix::RegisterComponents(registry);
+    velkin::RegisterComponents(registry);
 }
 
 }  // namespace tarvelo::app

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "modes/velkin/levels/level.h"
+#include "modes/velkin/levels/level_state.h"
+#include "support/services_test.h"
+
+namespace tarvelo::velkin {
+
+class PlayerCharacterPresenter;
+
+/// Plays the shipped gunner scene with a finger that taps while the sight lies on an enemy.
+class VelkinPlay : public ServicesTest {
+protected:
+    static Level& CurrentLevel() { return *Find<Level>(); }
+    static LevelState State();
+    static PlayerCharacterPresenter& Runner();
+    static int EnemiesAlive();
+    static int SavedLevel();
+
+    /// As a player whose save says that level is next.
+    void OpenLevel(int index);
+    /// Waits for the start panel, and taps its button.
+    void Start();
+    /// One tap somewhere on the screen, away from the buttons.
+    void Tap();
+    /// Runs the level, tapping whenever the gun's line meets a living enemy first, until it is won or lost.
+    void PlayThrough(double seconds = 40);
+    /// True while the gun's own line meets a living enemy before anything else.
+    static bool IsAimedAtEnemy();
+};
+
+}  // namespace tarvelo::velkin
