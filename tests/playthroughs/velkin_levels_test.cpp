@@ -8,16 +8,27 @@ struct LevelRun {
     int Index;
 };
 
-void PrintTo(const LevelRun& run, std::ostream* stream) { *stream << run.Level; }
-
 const std::vector<LevelRun> Runs = {
     {"FirstShots", 0},
+    {"OverTheGap", 1},
+    {"BankShot", 2},
 };
 
-class VelkinLevel : public VelkinPlay, public testing::WithParamInterface<LevelRun> {};
+// Every point draws either kind at random, so each level must play the same with only one kind, and with the other.
+const std::vector<std::string> Kinds = {"speaker-man", "toilet"};
+
+using Param = std::tuple<LevelRun, std::string>;
+
+class VelkinLevel : public VelkinPlay, public testing::WithParamInterface<Param> {
+protected:
+    void SetUp() override {
+        WriteContent("modes/velkin/enemies/common.yaml",
+                     "enemyTemplates: [modes/velkin/enemies/" + std::get<1>(GetParam()) + "]");
+    }
+};
 
 TEST_P(VelkinLevel, KillsAnUntouchedRunnerAndIsWonByAFinger) {
-    const LevelRun& run = GetParam();
+    const LevelRun& run = std::get<0>(GetParam());
     OpenLevel(run.Index);
     ASSERT_EQ(CurrentLevel().Object().Name(), run.Level);
     Start();
@@ -33,7 +44,12 @@ TEST_P(VelkinLevel, KillsAnUntouchedRunnerAndIsWonByAFinger) {
     EXPECT_EQ(SavedLevel(), run.Index + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, VelkinLevel, testing::ValuesIn(Runs));
+INSTANTIATE_TEST_SUITE_P(Shipped, VelkinLevel, testing::Combine(testing::ValuesIn(Runs), testing::ValuesIn(Kinds)),
+                         [](const testing::TestParamInfo<Param>& info) {
+                             std::string kind = std::get<1>(info.param);
+                             std::erase(kind, '-');
+                             return std::get<0>(info.param).Level + "_" + kind;
+                         });
 
 }  // namespace
 }  // namespace tarvelo::velkin

@@ -7,8 +7,10 @@
 #include "engine/physics/physics_world.h"
 #include "modes/velkin/enemies/enemy_character_presenter.h"
 #include "modes/velkin/levels/level_states_presenter.h"
+#include "modes/velkin/obstacles/obstacles.h"
 #include "modes/velkin/player/player_character_presenter.h"
 #include "modes/velkin/weapons/player_weapon.h"
+#include "modes/velkin/weapons/projectile.h"
 #include "shell/progress/session_progress_service.h"
 
 namespace tarvelo::velkin {
@@ -20,6 +22,7 @@ namespace {
 constexpr double PanelSeconds = 1.4;
 constexpr Vec2 EmptySpot{900, 300};
 constexpr double AfterShotSeconds = 0.6;
+constexpr int MaxBounces = 3;
 
 }  // namespace
 
@@ -51,12 +54,29 @@ void VelkinPlay::Tap() { player.Tap(EmptySpot); }
 
 bool VelkinPlay::IsAimedAtEnemy() {
     const PlayerWeapon& weapon = *Runner().Weapon();
-    const Vec2 from = weapon.ShootPoint()->Position();
-    const Vec2 line = weapon.ShootDirection()->Position() - from;
-    const auto hit = Physics().Raycast(from, line, PhysicsWorld::Unlimited, {LayerMask::All(), Triggers::Skip});
-    if (!hit) return false;
-    const Ref<EnemyCharacterPresenter> enemy = hit->Collider->Object().GetComponent<EnemyCharacterPresenter>();
-    return enemy && enemy->IsAlive();
+    Vec2 from = weapon.ShootPoint()->Position();
+    Vec2 line = weapon.ShootDirection()->Position() - from;
+    LayerMask met;
+    const int bullet = Physics().Layer("Bullet");
+    for (int layer = 0; layer < 32; ++layer) {
+        if (Physics().LayersCollide(bullet, layer)) met = met | LayerMask::Of({layer});
+    }
+    // As the bullet will go: off the plates, and on to the first thing that is not one.
+    for (int bounce = 0; bounce <= MaxBounces; ++bounce) {
+        const auto hit = Physics().Raycast(from, line, PhysicsWorld::Unlimited, {met, Triggers::Skip});
+        if (!hit) return false;
+        const GameObject& object = hit->Collider->Object();
+        if (object.Layer() == Projectile::RicochetLayer) {
+            line = Reflect(line, hit->Normal);
+            from = hit->Point + line.Normalized() * 0.01F;
+            continue;
+        }
+        if (const Ref<EnemyCharacterPresenter> enemy = object.GetComponent<EnemyCharacterPresenter>()) {
+            return enemy->IsAlive();
+        }
+        return object.GetComponent<ExplosiveLogic>() || object.GetComponent<ConnectionPart>();
+    }
+    return false;
 }
 
 void VelkinPlay::PlayThrough(double seconds) {

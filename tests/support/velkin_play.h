@@ -25,7 +25,8 @@ protected:
     void Tap();
     /// Runs the level, tapping whenever the gun's line meets a living enemy first, until it is won or lost.
     void PlayThrough(double seconds = 40);
-    /// True while the gun's own line meets a living enemy before anything else.
+    /// True while the line of a shot meets, off any plates, a living enemy, an explosive or a rope before anything
+    /// else.
     static bool IsAimedAtEnemy();
 };
 
