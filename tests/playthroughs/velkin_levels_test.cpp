@@ -8,10 +8,11 @@ struct LevelRun {
     int Index;
 };
 
+void PrintTo(const LevelRun& run, std::ostream* stream) { *stream << run.Level; }
+
 const std::vector<LevelRun> Runs = {
-    {"FirstShots", 0},
-    {"OverTheGap", 1},
-    {"BankShot", 2},
+    {"FirstShots", 0}, {"OverTheGap", 1}, {"BankShot", 2}, {"GasStreet", 3},
+    {"DeadEnd", 4},    {"Crossfire", 5},  {"Boss", 6},
 };
 
 // Every point draws either kind at random, so each level must play the same with only one kind, and with the other.

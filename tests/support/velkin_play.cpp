@@ -1,6 +1,7 @@
 #include "support/velkin_play.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/game_object.h"
 #include "engine/physics/collider.h"
@@ -21,8 +22,9 @@ namespace {
 
 constexpr double PanelSeconds = 1.4;
 constexpr Vec2 EmptySpot{900, 300};
-constexpr double AfterShotSeconds = 0.6;
+constexpr double AfterShotSeconds = 1.5;
 constexpr int MaxBounces = 3;
+constexpr float InView = 15;
 
 }  // namespace
 
@@ -71,10 +73,12 @@ bool VelkinPlay::IsAimedAtEnemy() {
             from = hit->Point + line.Normalized() * 0.01F;
             continue;
         }
+        // What is in view, as a player sees it: nothing farther off than the screen reaches.
+        if (std::abs(object.Position().X - Runner().Object().Position().X) > InView) return false;
         if (const Ref<EnemyCharacterPresenter> enemy = object.GetComponent<EnemyCharacterPresenter>()) {
             return enemy->IsAlive();
         }
-        return object.GetComponent<ExplosiveLogic>() || object.GetComponent<ConnectionPart>();
+        return static_cast<bool>(object.GetComponent<ExplosiveLogic>());
     }
     return false;
 }
@@ -86,8 +90,8 @@ void VelkinPlay::PlayThrough(double seconds) {
         if (state == LevelState::Win || state == LevelState::Loose) return;
         if (state == LevelState::Shoot && IsAimedAtEnemy() && Runner().Weapon()->Clip().BulletCount() > 0) {
             Tap();
-            // Until the bullet has had time to land.
-            player.Wait(AfterShotSeconds);
+            // Until the bullet has landed, as a player would watch it.
+            std::ignore = player.WaitUntil([] { return !Find<PlayerProjectile>(); }, AfterShotSeconds);
         } else {
             player.RunFrames(1);
         }
