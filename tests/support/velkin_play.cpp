@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/content/template.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
@@ -53,6 +54,11 @@ void VelkinPlay::Start() {
 }
 
 void VelkinPlay::Tap() { player.Tap(EmptySpot); }
+
+void VelkinPlay::FireAt(Vec2 from, Vec2 to) {
+    const Template<PlayerProjectile> bullet("modes/velkin/player/bullet");
+    Instantiate(bullet, from)->Launch((to - from).Normalized());
+}
 
 bool VelkinPlay::IsAimedAtEnemy() {
     const PlayerWeapon& weapon = *Runner().Weapon();

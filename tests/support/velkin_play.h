@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/game_object.h"
 #include "modes/velkin/levels/level.h"
 #include "modes/velkin/levels/level_state.h"
 #include "support/services_test.h"
@@ -25,6 +26,17 @@ protected:
     void Tap();
     /// Runs the level, tapping whenever the gun's line meets a living enemy first, until it is won or lost.
     void PlayThrough(double seconds = 40);
+    /// The first one whose object has that name.
+    template <class T>
+    static engine::Ref<T> Named(std::string_view name) {
+        for (const engine::Ref<T>& found : engine::Objects().FindAll<T>(engine::Inactive::Include)) {
+            if (found->Object().Name() == name) return found;
+        }
+        return nullptr;
+    }
+
+    /// A bullet of the runner's gun, fired from there at that point.
+    static void FireAt(engine::Vec2 from, engine::Vec2 to);
     /// True while the line of a shot meets, off any plates, a living enemy, an explosive or a rope before anything
     /// else.
     static bool IsAimedAtEnemy();
