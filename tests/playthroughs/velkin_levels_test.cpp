@@ -37,6 +37,8 @@ TEST_P(VelkinLevel, KillsAnUntouchedRunnerAndIsWonByAFinger) {
     EXPECT_EQ(State(), LevelState::Loose);
     EXPECT_EQ(SavedLevel(), run.Index);
 
+    // On the narrowest screen, where the finger sees least.
+    player.Resize({960, 720});
     OpenLevel(run.Index);
     Start();
     PlayThrough();

@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
+#include "engine/render/camera.h"
 #include "modes/velkin/enemies/enemy_character_presenter.h"
 #include "modes/velkin/levels/level_states_presenter.h"
 #include "modes/velkin/obstacles/obstacles.h"
@@ -25,7 +26,6 @@ constexpr double PanelSeconds = 1.4;
 constexpr Vec2 EmptySpot{900, 300};
 constexpr double AfterShotSeconds = 1.5;
 constexpr int MaxBounces = 3;
-constexpr float InView = 15;
 
 }  // namespace
 
@@ -60,6 +60,8 @@ void VelkinPlay::FireAt(Vec2 from, Vec2 to) {
     Instantiate(bullet, from)->Launch((to - from).Normalized());
 }
 
+bool VelkinPlay::IsOnScreen(Vec2 point) { return Camera::Main()->View().Contains(point); }
+
 bool VelkinPlay::IsAimedAtEnemy() {
     const PlayerWeapon& weapon = *Runner().Weapon();
     Vec2 from = weapon.ShootPoint()->Position();
@@ -79,8 +81,8 @@ bool VelkinPlay::IsAimedAtEnemy() {
             from = hit->Point + line.Normalized() * 0.01F;
             continue;
         }
-        // What is in view, as a player sees it: nothing farther off than the screen reaches.
-        if (std::abs(object.Position().X - Runner().Object().Position().X) > InView) return false;
+        // Only what the player can see.
+        if (!IsOnScreen(object.Position() + Vec2{0, 1})) return false;
         if (const Ref<EnemyCharacterPresenter> enemy = object.GetComponent<EnemyCharacterPresenter>()) {
             return enemy->IsAlive();
         }

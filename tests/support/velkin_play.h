@@ -37,6 +37,7 @@ protected:
 
     /// A bullet of the runner's gun, fired from there at that point.
     static void FireAt(engine::Vec2 from, engine::Vec2 to);
+    static bool IsOnScreen(engine::Vec2 point);
     /// True while the line of a shot meets, off any plates, a living enemy, an explosive or a rope before anything
     /// else.
     static bool IsAimedAtEnemy();

@@ -130,7 +130,7 @@ void RandomPlayer::Idle() { _player.Wait(_random.Range(0.1F, 2)); }
 
 void RandomPlayer::ChangeSceneInMidDrag() {
     static constexpr std::array Destinations{LoadableScene::Menu, LoadableScene::Sandbox, LoadableScene::Sandbox,
-                                             LoadableScene::KillThem};
+                                             LoadableScene::KillThem, LoadableScene::VelkinMode};
     static constexpr std::array Modes{GameMode::Default, GameMode::FreeROZov, GameMode::ThrowKnifeEvent,
                                       GameMode::GravityGun};
     const Vec2 from = PointOfInterest();
