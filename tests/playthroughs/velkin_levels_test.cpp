@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "support/velkin_play.h"
 
 namespace tarvelo::velkin {
@@ -41,7 +43,16 @@ TEST_P(VelkinLevel, KillsAnUntouchedRunnerAndIsWonByAFinger) {
     player.Resize({960, 720});
     OpenLevel(run.Index);
     Start();
+    const std::size_t before = player.FrameCosts().size();
     PlayThrough();
+    std::vector<float> costs(player.FrameCosts().begin() + static_cast<std::ptrdiff_t>(before),
+                             player.FrameCosts().end());
+    std::ranges::sort(costs);
+#ifndef __SANITIZE_ADDRESS__
+    // Wall clock on a shared machine: a frame that the system took away is not the game's, so the slowest hundredth
+    // is left out. BusiestVelkinMode measures the worst frame.
+    EXPECT_LT(costs.at(costs.size() * 99 / 100), 8) << "ms, the 99th percentile of the run's frames";
+#endif
     EXPECT_EQ(State(), LevelState::Win);
     EXPECT_EQ(EnemiesAlive(), 0);
     EXPECT_EQ(SavedLevel(), run.Index + 1);

@@ -252,7 +252,7 @@ TEST_F(VelkinRules, TheBossTakesFiveHitsPlaysItsFinaleAndItsWinUnlocksTheSecretA
     ASSERT_FALSE(boss->IsAlive());
     EXPECT_THAT(fills, testing::ElementsAre(1, testing::FloatNear(0.8F, 1e-5F), testing::FloatNear(0.6F, 1e-5F),
                                             testing::FloatNear(0.4F, 1e-5F), testing::FloatNear(0.2F, 1e-5F)));
-    EXPECT_FALSE(Named<Image>("Background")->Object().IsActiveSelf());
+    EXPECT_FALSE(Named<CanvasGroup>("BossPanel")->Object().IsActiveSelf());
 
     const Ref<Parasite> parasite = Find<Parasite>();
     ASSERT_TRUE(player.WaitUntil([] { return Runner().Movement().Speed() == 0; }, 20));
