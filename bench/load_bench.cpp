@@ -27,6 +27,7 @@ constexpr std::array Loads{
     Load{"bike", "Sandbox", "Sandbox", LocationType::Bike},
     Load{"puzzle", "Sandbox", "Sandbox", LocationType::Puzzle},
     Load{"pellix", "Menu", "Pellix"},
+    Load{"velkin", "Menu", "VelkinMode"},
 };
 
 /// A scene or a level, the first time that it is loaded, from the request until its first picture is ready.
