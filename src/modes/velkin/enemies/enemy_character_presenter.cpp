@@ -179,7 +179,7 @@ void EnemyCharacterPresenter::Construct(Ref<IBar> bar, Ref<GameObject> flyAwayPo
 }
 
 void EnemyCharacterPresenter::ConstructWeapon() {
-    const auto onShot = [this] { _characterAnimator.PlayShoot(); };
+    const auto onShot = [this] { OnShot(); };
     if (const Ref<ToiletWeapon> toilet = _weapon.As<ToiletWeapon>()) {
         toilet->Construct(_skeletonAnimation, _laserBone, onShot);
     } else if (const Ref<SpeakerManWeapon> speaker = _weapon.As<SpeakerManWeapon>()) {
@@ -227,13 +227,19 @@ void EnemyCharacterPresenter::OnCanShootCallback() {
     _characterAnimator.PlayRun();
 }
 
-void EnemyCharacterPresenter::OnDie() {
-    _isAlive = false;
+void EnemyCharacterPresenter::OnShot() { _characterAnimator.PlayShoot(); }
+
+void EnemyCharacterPresenter::PlayOnDieAnimation() {
     if (_enemyType == EnemyType::Boss) {
         _characterAnimator.PlayFinishAnimationsSequence(_flipper);
     } else {
         _characterAnimator.PlayDeath();
     }
+}
+
+void EnemyCharacterPresenter::OnDie() {
+    _isAlive = false;
+    PlayOnDieAnimation();
     _collider->SetEnabled(false);
     if (_weapon) _weapon->SetCanShoot(false);
     _triggersHandler.DisableAllTriggers();

@@ -147,6 +147,8 @@ private:
     void ConstructAnimator();
     void OnGetHit();
     void OnDie();
+    void OnShot();
+    void PlayOnDieAnimation();
     void OnCanShootCallback();
     void Move();
     engine::Routine ShootDelay();

@@ -32,9 +32,9 @@ void Level::Describe(Fields& fields) {
     fields.Optional("bossFlyAwayPoint", _bossFlyAwayPoint);
     fields.Optional("hasHostages", _hasHostages);
     fields.Optional("isBossLevel", _isBossLevel);
-    fields.Required("playerContainer", _playerContainer);
-    fields.Required("enemiesContainer", _enemiesContainer);
-    fields.Required("hostageContainer", _hostageContainer);
+    fields.Required("playerContainer", PlayerContainer);
+    fields.Required("enemiesContainer", EnemiesContainer);
+    fields.Required("hostageContainer", HostageContainer);
     fields.Required("bulletsOnLevel", _bulletsOnLevel);
 }
 
@@ -48,14 +48,14 @@ void Level::Construct(const LevelComponents& components, PlayerSpawnedCallback o
     _finishTrigger->Construct(components.PlayerCameraHandler, states);
     _spawner->Construct(_spline, std::move(onPlayerSpawned), states, _isBossLevel);
     _spawner->SpawnPlayer(
-        _playerContainer, _playerPoint,
+        PlayerContainer, _playerPoint,
         [states] {
             if (states) states->OnDie();
         },
         _bulletsOnLevel, components.BulletClipView);
-    _spawner->SpawnEnemies(_enemiesContainer, _enemyPoints, components.Bar, _bossFlyAwayPoint);
+    _spawner->SpawnEnemies(EnemiesContainer, _enemyPoints, components.Bar, _bossFlyAwayPoint);
     if (_hasHostages) {
-        _spawner->SpawnHostage(_hostageContainer, _hostagesPoints, [states] {
+        _spawner->SpawnHostage(HostageContainer, _hostagesPoints, [states] {
             if (states) states->OnDie();
         });
     }
@@ -105,7 +105,7 @@ void LevelsPresenter::Describe(Fields& fields) {
 
 void LevelsPresenter::Construct(const LevelComponents& components, PlayerSpawnedCallback onPlayerSpawned) {
     _levelSpawner->Construct(components, _levels, std::move(onPlayerSpawned),
-                             [this](Ref<IStateChanger> stateChanger) { _stateChanger = stateChanger; });
+                             [this](Ref<IStateChanger> stateChanger) { OnLevelConstructed(stateChanger); });
 }
 
 }  // namespace tarvelo::velkin

@@ -46,6 +46,11 @@ public:
     const std::vector<engine::Ref<ParcourTrigger>>& ParcourTriggers() const { return _parcourTriggers; }
     engine::Ref<FinishTrigger> Finish() const { return _finishTrigger; }
 
+    // Where the characters go.
+    engine::Ref<engine::GameObject> PlayerContainer;
+    engine::Ref<engine::GameObject> EnemiesContainer;
+    engine::Ref<engine::GameObject> HostageContainer;
+
 private:
     void ConstructTriggers() const;
 
@@ -59,9 +64,6 @@ private:
     engine::Ref<engine::GameObject> _bossFlyAwayPoint;
     bool _hasHostages = false;
     bool _isBossLevel = false;
-    engine::Ref<engine::GameObject> _playerContainer;
-    engine::Ref<engine::GameObject> _enemiesContainer;
-    engine::Ref<engine::GameObject> _hostageContainer;
     int _bulletsOnLevel = 0;
 
     std::unique_ptr<LevelStatesPresenter> _levelStatesPresenter;
@@ -106,6 +108,8 @@ public:
     engine::Ref<IStateChanger> StateChanger() const { return _stateChanger; }
 
 private:
+    void OnLevelConstructed(engine::Ref<IStateChanger> stateChanger) { _stateChanger = stateChanger; }
+
     engine::Config<LevelsListConfig> _levels;
     engine::Ref<velkin::LevelSpawner> _levelSpawner;
     engine::Ref<IStateChanger> _stateChanger;
