@@ -149,7 +149,7 @@ private:
     WinPanel _winPanel;
     LoosePanel _losePanel;
     BossHealthBarPanel _bossHealthBarPanel;
-    std::vector<std::string> _hUDPanels;
+    std::vector<std::string> _hUDPanels;  // those switched by state, by name: start, shoot, win, lose, boss
 
     bool _isLastLevel = false;
     engine::Ref<engine::Coroutine> _enableRoutine;
