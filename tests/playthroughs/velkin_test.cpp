@@ -4,6 +4,7 @@
 
 #include "engine/animation/skeleton/animator.h"
 #include "engine/camera/virtual_camera.h"
+#include "engine/content/scene_manager.h"
 #include "engine/core/clock.h"
 #include "engine/core/game_object.h"
 #include "engine/particles/line_renderer.h"
@@ -23,6 +24,7 @@
 #include "modes/velkin/weapons/projectile.h"
 #include "services/unlocks/event_guid_holder.h"
 #include "shell/boot/composite_master.h"
+#include "support/ads.h"
 #include "support/velkin_play.h"
 
 namespace tarvelo::velkin {
@@ -52,6 +54,26 @@ protected:
     static bool IsOver() { return State() == LevelState::Win || State() == LevelState::Loose; }
     static float Alpha(std::string_view name) { return Named<CanvasGroup>(name)->Alpha(); }
 };
+
+TEST_F(VelkinRules, TheBannersOfferOpensTheFirstLevel) {
+    player.Open("Menu");
+    player.Tap("PathGunner");
+    player.Wait(1.1);
+    player.Tap("Unlock Now");
+    WatchAd(player);
+    player.Wait(1.5);
+    EXPECT_EQ(player.Read("PathGunnerBanner/Accept"), "Play");
+    player.Tap("CloseCarousel");
+    player.Tap("UnlockedButton");
+    player.Wait(0.5);
+    player.Tap("UnlockedTiles/PathGunner");
+    player.Wait(0.6);
+    player.Tap("PathGunnerBanner/Accept");
+    player.Wait(1);
+    EXPECT_EQ(Scenes().ActiveName(), "VelkinMode");
+    EXPECT_EQ(CurrentLevel().Object().Name(), "FirstShots");
+    EXPECT_EQ(State(), LevelState::Start);
+}
 
 TEST_F(VelkinRules, WaitsForStartThenRunsWithTheCameraAndTheDust) {
     OpenLevel(0);
