@@ -125,8 +125,16 @@ TEST_F(VelkinRules, AtTheEndOfASequenceTheGunIsReloadedAndTheOldMagazineStaysOnT
     KillEveryEnemy();
     Start();
     ASSERT_TRUE(player.WaitUntil([] { return State() == LevelState::Shoot; }, 10));
+    const auto puffing = [] {
+        return std::ranges::any_of(Objects().FindAll<DustParticle>(),
+                                   [](const auto& puff) { return !puff->IsReady(); });
+    };
+    player.Wait(1.5);
+    EXPECT_FALSE(puffing());  // no dust during a move
     Tap();
     ASSERT_TRUE(player.WaitUntil([] { return State() == LevelState::Running; }, 20));
+    player.RunFrames(2);
+    EXPECT_TRUE(puffing());
     EXPECT_EQ(Time().Scale(), 1);
     EXPECT_EQ(Runner().Weapon()->Clip().BulletCount(), CurrentLevel().BulletsOnLevel());
     player.Wait(2);
