@@ -20,6 +20,7 @@
 #include "modes/velkin/player/parasite.h"
 #include "modes/velkin/player/player_character_presenter.h"
 #include "modes/velkin/scene/cameras_handler.h"
+#include "modes/velkin/weapons/enemy_weapons.h"
 #include "modes/velkin/weapons/player_weapon.h"
 #include "modes/velkin/weapons/projectile.h"
 #include "services/unlocks/event_guid_holder.h"
@@ -274,7 +275,10 @@ TEST_F(VelkinRules, TheBossTakesFiveHitsPlaysItsFinaleAndItsWinUnlocksTheSecretA
         if (State() == LevelState::Shoot && IsAimedAtEnemy()) {
             Tap();
             std::ignore = player.WaitUntil([] { return !Find<PlayerProjectile>(); }, 1.5);
-            if (fills.empty() || fill->Fill() != fills.back()) fills.push_back(fill->Fill());
+            if (fill->Fill() != fills.back()) {
+                fills.push_back(fill->Fill());
+                EXPECT_FALSE(boss->Weapon()->CanShoot);  // each hit holds his fire for a while
+            }
         } else {
             player.RunFrames(1);
         }
