@@ -14,6 +14,7 @@
 #include "modes/velkin/enemies/characters_spawner.h"
 #include "modes/velkin/enemies/enemy_character_presenter.h"
 #include "modes/velkin/hud/bullet_clip_view.h"
+#include "modes/velkin/levels/level_states_presenter.h"
 #include "modes/velkin/levels/triggers.h"
 #include "modes/velkin/obstacles/obstacles.h"
 #include "modes/velkin/player/foot_steps_particle_handler.h"
@@ -364,6 +365,20 @@ TEST_F(VelkinRules, OnlyALivingRunnerWinsAndOnlyOnce) {
     EXPECT_EQ(State(), LevelState::Win);
     EXPECT_TRUE(player.IsShown("Next"));
     EXPECT_FALSE(player.IsShown("Retry"));
+}
+
+TEST_F(VelkinRules, OnlyThePanelsOfTheLatestStateComeIn) {
+    OpenLevel(0);
+    Start();
+    CurrentLevel().StatesPresenter()->ChangeState(LevelState::Shoot);
+    player.Wait(0.5);
+    CurrentLevel().StatesPresenter()->ChangeState(LevelState::Loose);
+    player.Wait(0.8);
+    EXPECT_LT(Alpha("ShootPanel"), 0.01F);
+    EXPECT_LT(Alpha("LosePanel"), 0.01F);  // a second after the latest change, not the first
+    player.Wait(0.6);
+    EXPECT_EQ(Alpha("LosePanel"), 1);
+    EXPECT_LT(Alpha("ShootPanel"), 0.01F);
 }
 
 TEST_F(VelkinRules, ACorpseInTheParasiteTriggerPicksUpNothing) {
