@@ -3,6 +3,7 @@
 #include "modes/drumfire/components.h"
 #include "modes/pellix/components.h"
 #include "modes/tolvern/components.h"
+#include "modes/velkin/components.h"
 #include "modes/zorpfling/components.h"
 #include "sandbox/components.h"
 #include "services/components.h"
@@ -18,6 +19,7 @@ void RegisterModules(engine::ComponentRegistry& registry) {
     zorpfling::RegisterComponents(registry);
     drumfire::RegisterComponents(registry);
     tolvern::RegisterComponents(registry);
+    velkin::RegisterComponents(registry);
 }
 
 }  // namespace tarvelo::app

@@ -7,6 +7,7 @@
 #include "engine/animation/skeleton/skeleton.h"
 #include "engine/animation/skeleton/skin_set.h"
 #include "engine/animation/skeleton/state_animator.h"
+#include "engine/animation/spline_path.h"
 #include "engine/audio/audio_source.h"
 #include "engine/camera/virtual_camera.h"
 #include "engine/carving/carvable_sprite.h"
@@ -32,7 +33,7 @@ namespace tarvelo::engine {
 void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.AddTasks<Inverter, Parallel, Repeater, Selector, Sequence, WaitTask>();
     registry.Add<AimConstraint, Animator, BoneFollower, Skeleton, SkinSet, StateAnimator, TwoBoneIk>();
-    registry.Add<BehaviourTree, LineRenderer, ParticleSystem, Pooled, TrailRenderer, VirtualCamera>();
+    registry.Add<BehaviourTree, LineRenderer, ParticleSystem, Pooled, SplinePath, TrailRenderer, VirtualCamera>();
     registry.Add<BoxCollider, CapsuleCollider, CircleCollider, PolygonCollider, RigidBody>();
     registry.Add<FixedJoint, HingeJoint, SliderJoint, WheelJoint>();
     registry.Add<AudioSource, Camera, SortingGroup, SpriteRenderer>();

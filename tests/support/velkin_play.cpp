@@ -1,0 +1,109 @@
+#include "support/velkin_play.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/content/template.h"
+#include "engine/core/game_object.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_world.h"
+#include "engine/render/camera.h"
+#include "modes/velkin/enemies/enemy_character_presenter.h"
+#include "modes/velkin/levels/level_states_presenter.h"
+#include "modes/velkin/obstacles/obstacles.h"
+#include "modes/velkin/player/player_character_presenter.h"
+#include "modes/velkin/weapons/player_weapon.h"
+#include "modes/velkin/weapons/projectile.h"
+#include "shell/progress/session_progress_service.h"
+
+namespace tarvelo::velkin {
+
+using namespace engine;
+
+namespace {
+
+constexpr double PanelSeconds = 1.4;
+constexpr Vec2 EmptySpot{900, 300};
+constexpr double AfterShotSeconds = 1.5;
+constexpr int MaxBounces = 3;
+
+}  // namespace
+
+LevelState VelkinPlay::State() { return CurrentLevel().StatesPresenter()->CurrentState(); }
+
+PlayerCharacterPresenter& VelkinPlay::Runner() { return *Find<PlayerCharacterPresenter>(); }
+
+int VelkinPlay::EnemiesAlive() {
+    return static_cast<int>(std::ranges::count_if(Objects().FindAll<EnemyCharacterPresenter>(),
+                                                  [](const auto& enemy) { return enemy->IsAlive(); }));
+}
+
+int VelkinPlay::SavedLevel() { return Master().SessionProgressService().VelkinEventData().CurrentLevel; }
+
+void VelkinPlay::OpenLevel(int index) {
+    player.Open("Menu");
+    shell::VelkinEventData data;
+    data.CurrentLevel = index;
+    Master().SessionProgressService().SetVelkinEventData(data);
+    player.Open("VelkinMode");
+}
+
+void VelkinPlay::Start() {
+    player.Wait(PanelSeconds);
+    player.Tap("Start");
+}
+
+void VelkinPlay::Tap() { player.Tap(EmptySpot); }
+
+void VelkinPlay::FireAt(Vec2 from, Vec2 to) {
+    const Template<PlayerProjectile> bullet("modes/velkin/player/bullet");
+    Instantiate(bullet, from)->Launch((to - from).Normalized());
+}
+
+bool VelkinPlay::IsOnScreen(Vec2 point) { return Camera::Main()->View().Contains(point); }
+
+bool VelkinPlay::IsAimedAtEnemy() {
+    const PlayerWeapon& weapon = *Runner().Weapon();
+    Vec2 from = weapon.ShootPoint()->Position();
+    Vec2 line = weapon.ShootDirection()->Position() - from;
+    LayerMask met;
+    const int bullet = Physics().Layer("Bullet");
+    for (int layer = 0; layer < 32; ++layer) {
+        if (Physics().LayersCollide(bullet, layer)) met = met | LayerMask::Of({layer});
+    }
+    // As the bullet will go: off the plates, and on to the first thing that is not one.
+    for (int bounce = 0; bounce <= MaxBounces; ++bounce) {
+        const auto hit = Physics().Raycast(from, line, PhysicsWorld::Unlimited, {met, Triggers::Skip});
+        if (!hit) return false;
+        const GameObject& object = hit->Collider->Object();
+        if (object.Layer() == Projectile::RicochetLayer) {
+            line = Reflect(line, hit->Normal);
+            from = hit->Point + line.Normalized() * 0.01F;
+            continue;
+        }
+        // Only what the player can see.
+        if (!IsOnScreen(object.Position() + Vec2{0, 1})) return false;
+        if (const Ref<EnemyCharacterPresenter> enemy = object.GetComponent<EnemyCharacterPresenter>()) {
+            return enemy->IsAlive();
+        }
+        return static_cast<bool>(object.GetComponent<ExplosiveLogic>());
+    }
+    return false;
+}
+
+void VelkinPlay::PlayThrough(double seconds) {
+    const double end = Time().RealNow() + seconds;
+    while (Time().RealNow() < end) {
+        const LevelState state = State();
+        if (state == LevelState::Win || state == LevelState::Loose) return;
+        if (state == LevelState::Shoot && IsAimedAtEnemy() && Runner().Weapon()->Clip().BulletCount() > 0) {
+            Tap();
+            // Until the bullet has landed, as a player would watch it.
+            std::ignore = player.WaitUntil([] { return !Find<PlayerProjectile>(); }, AfterShotSeconds);
+        } else {
+            player.RunFrames(1);
+        }
+    }
+}
+
+}  // namespace tarvelo::velkin
