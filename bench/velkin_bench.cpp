@@ -1,13 +1,13 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 
 #include "driver/driver.h"
 #include "engine/content/template.h"
 #include "engine/core/clock.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "frame_costs.h"
 #include "modes/velkin/enemies/enemy_character_presenter.h"
 #include "modes/velkin/levels/level.h"
 #include "modes/velkin/levels/level_states_presenter.h"
@@ -25,13 +25,6 @@ using namespace engine;
 constexpr int CrossfireIndex = 5;
 constexpr float LastSequenceX = 37.5F;
 constexpr Vec2 EmptySpot{900, 300};
-
-float RunFrame(driver::Driver& player) {
-    const auto start = std::chrono::steady_clock::now();
-    player.RunFrames(1);
-    player.Engine().Draw();
-    return std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
 
 velkin::LevelState State() { return Objects().Find<velkin::Level>()->StatesPresenter()->CurrentState(); }
 
@@ -59,22 +52,17 @@ void BusiestVelkinMode(benchmark::State& state) {
     for ([[maybe_unused]] auto iteration : state) {
         for (int tap = 0; tap < 4; ++tap) {
             player.Down(EmptySpot);
-            costs.push_back(RunFrame(player));
+            RunDrawnFrame(player, costs);
             player.Up();
-            costs.push_back(RunFrame(player));
+            RunDrawnFrame(player, costs);
         }
         const auto gas = Objects().FindAll<velkin::ExplosiveLogic>();
         const Vec2 target = gas.front()->Object().Position() + Vec2{0, 0.8F};
         const Template<velkin::PlayerProjectile> bullet("modes/velkin/player/bullet");
         Instantiate(bullet, target + Vec2{0, 2})->Launch({0, -1});
-        for (int frame = 0; frame < 240; ++frame) costs.push_back(RunFrame(player));
+        for (int frame = 0; frame < 240; ++frame) RunDrawnFrame(player, costs);
     }
-    std::vector<float> sorted = costs;
-    std::ranges::sort(sorted);
-    state.counters["worst_frame_ms"] = sorted.back();
-    state.counters["median_frame_ms"] = sorted[sorted.size() / 2];
-    state.counters["frames_over_8ms"] =
-        static_cast<double>(std::ranges::count_if(costs, [](float cost) { return cost > 8; }));
+    ReportFrames(state, costs);
     state.counters["gas_left"] = static_cast<double>(Objects().FindAll<velkin::ExplosiveLogic>().size());
     state.counters["time_scale"] = Time().Scale();
 }
