@@ -218,6 +218,18 @@ TEST_F(SandboxPlay, TheCoinButtonPaysOnlyForAWholeVideo) {
     EXPECT_EQ(player.Read("CoinCounter"), "300");
 }
 
+TEST_F(SandboxPlay, CoinsThatLandJustBeforeTheGameIsKilledAreKept) {
+    player.Wait(5);
+    player.Tap("CoinsReward");
+    WatchAd(player);
+    ASSERT_EQ(Coins(), 300);
+
+    // Killed in the very frame in which they landed.
+    player.RestartAfterKill();
+    OpenSandbox();
+    EXPECT_EQ(Coins(), 300);
+}
+
 /// The library lists one more prop, which has no template.
 class SandboxWithAStrayEntry : public SandboxPlay {
 protected:

@@ -239,6 +239,20 @@ TEST_F(ServicesPlay, ASceneChangeShowsAnInterstitialOncePerCooldown) {
                             R"("local_scene":"Menu"})"));
 }
 
+TEST_F(ServicesPlay, APurchaseOutlivesAGameKilledAtOnce) {
+    player.Open("Menu");
+    player.Tap("ShopButton");
+    player.Tap("CharactersTab");
+    player.Tap("KnightCard/Buy");
+    const std::vector<std::string> bought = Master().EventGUIDHolder().SavedGUIDs();
+    ASSERT_EQ(bought.size(), 1U);
+
+    player.RestartAfterKill();
+    player.Open("Menu");
+    EXPECT_EQ(Master().EventGUIDHolder().SavedGUIDs(), bought);
+    EXPECT_EQ(Master().SessionProgressService().CoinsCount(), 101);
+}
+
 TEST_F(ServicesPlay, TheShopChargesWholeCoinsOnceAndUnlocksTheItem) {
     player.Open("Menu");
     const IEventGUIDHolder& registry = Master().EventGUIDHolder();

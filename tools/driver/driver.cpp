@@ -75,6 +75,18 @@ void Driver::Restart(double secondsAway) {
     Boot();
 }
 
+void Driver::RestartAfterKill() {
+    const engine::TemporaryFolder left;
+    const auto copied = std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing;
+    std::filesystem::copy(_options.DataDirectory, left.Path(), copied);
+    Quit();
+    std::filesystem::remove_all(_options.DataDirectory);
+    std::filesystem::create_directories(_options.DataDirectory);
+    std::filesystem::copy(left.Path(), _options.DataDirectory, copied);
+    StartEngine();
+    Boot();
+}
+
 void Driver::Open(const std::string& scene, shell::GameMode mode) {
     if (const std::optional<shell::LoadableScene> loadable = LoadableSceneNamed(scene)) {
         LoadThroughShell(*loadable, mode);

@@ -57,6 +57,10 @@ public:
     /// Quits, lets that many seconds pass on the calendar, and boots again with the same data directory.
     void Restart(double secondsAway = 0);
 
+    /// As if the process were killed between two frames: what quitting would write never reaches the data directory.
+    /// Then boots again.
+    void RestartAfterKill();
+
     /// Boots the game if need be, loads a scene as its button would, and waits until it can be played.
     /// A scene that no button leads to, such as a fixture, is loaded directly, and boots nothing.
     void Open(const std::string& scene, shell::GameMode mode = shell::GameMode::Default);
