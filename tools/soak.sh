@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Usage: soak.sh [SEEDS [SECONDS [PRESET]]]. Lets the random player loose, once for each seed.
 # To look at a failure: echo 'shot end.png' | build/release/tarvelo-play --seed N --random SECONDS
+# To see where it went: echo stats | build/release/tarvelo-play --seed N --random SECONDS --trace-scenes
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -46,13 +46,24 @@ bool LeadsBack(const Ref<GameObject>& button) {
 
 void RandomPlayer::Play(double seconds) {
     _player.Open("Menu");
-    const double end = Time().RealNow() + seconds;
+    _start = Time().RealNow();
+    const double end = _start + seconds;
     while (Time().RealNow() < end && _player.Errors().empty()) {
         CompositeMaster::Instance()->CoinsService().AddCoins(PocketMoney);
         const double wayOut = std::min(end, Time().RealNow() + SecondsBetweenWaysOut);
-        while (Time().RealNow() < wayOut && _player.Errors().empty()) Act();
+        while (Time().RealNow() < wayOut && _player.Errors().empty()) {
+            Act();
+            NoteTheScene();
+        }
         FindTheWayOut();
+        NoteTheScene();
     }
+}
+
+void RandomPlayer::NoteTheScene() {
+    if (_trace == nullptr || Scenes().ActiveName() == _scene) return;
+    _scene = Scenes().ActiveName();
+    *_trace << fmt::format("{:.1f} {}\n", Time().RealNow() - _start, _scene);
 }
 
 void RandomPlayer::Act() {

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <ostream>
+#include <string>
 
 #include "engine/core/random.h"
 
@@ -19,11 +21,15 @@ public:
     /// by the buttons alone, and throws if there is none.
     void Play(double seconds);
 
+    /// Writes a line there for each scene it comes into: the seconds since it started, and the scene's name.
+    void TraceScenes(std::ostream& trace) { _trace = &trace; }
+
 private:
     enum class Exits { Avoid, Prefer };
 
     void Act();
     void FindTheWayOut();
+    void NoteTheScene();
 
     void TapButton() { TapButton(Exits::Avoid); }
     void TapButton(Exits exits);
@@ -45,6 +51,9 @@ private:
 
     Driver& _player;
     engine::RandomSource _random;
+    std::ostream* _trace = nullptr;
+    std::string _scene;
+    double _start = 0;
 };
 
 }  // namespace tarvelo::driver

@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> contentFolders;
     std::string scriptFile;
     double randomSeconds = 0;
+    bool traceScenes = false;
 
     CLI::App arguments("Plays Tarvelo by script. The commands are listed in docs/architecture.md.");
     arguments.add_option("--seed", options.Seed, "The seed of the random source")->capture_default_str();
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
         ->allow_extra_args(false)
         ->check(CLI::ExistingDirectory);
     arguments.add_option("--random", randomSeconds, "Before the script, play at random for that many seconds");
+    arguments.add_flag("--trace-scenes", traceScenes, "While playing at random, write each scene it comes into");
     arguments.add_option("script", scriptFile, "A command a line; standard input by default")->check(CLI::ExistingFile);
     CLI11_PARSE(arguments, argc, argv);
 
@@ -36,7 +38,9 @@ int main(int argc, char** argv) {
         driver::Driver player(options);
         player.Boot();
         if (randomSeconds > 0) {
-            engine::Guarded(nullptr, [&] { driver::RandomPlayer(player, options.Seed).Play(randomSeconds); });
+            driver::RandomPlayer random(player, options.Seed);
+            if (traceScenes) random.TraceScenes(std::cerr);
+            engine::Guarded(nullptr, [&] { random.Play(randomSeconds); });
         }
         std::ifstream file(scriptFile);
         return driver::PlayScript(player, scriptFile.empty() ? std::cin : file, std::cout, std::cerr) ? 0 : 1;
