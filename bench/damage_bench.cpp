@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "busy_sandbox.h"
 #include "driver/driver.h"
 #include "engine/carving/carvable_sprite.h"
 #include "engine/carving/stamp_mark.h"
@@ -80,6 +81,7 @@ void TenMenBurnInLava(benchmark::State& state) {
         Instantiate(Template<>("sandbox/items/zones/lava"), {3 * static_cast<float>(i) - 6.25F, GroundY});
     for ([[maybe_unused]] auto iteration : state) player.Wait(10);
     ReportFrames(state, std::span(player.FrameCosts()).subspan(before));
+    state.counters["peak_mb"] = PeakMegabytes();
 }
 BENCHMARK(TenMenBurnInLava)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -31,6 +31,10 @@ void CarvableSprite::Describe(Fields& fields) {
     fields.Optional("markScale", _markScale);
 }
 
+void CarvableSprite::OnLoaded() {
+    if (Sprite()) Prepare();
+}
+
 void CarvableSprite::OnEnable() {
     SpriteRenderer::OnEnable();
     Carvables().Join(*this, _carvableSeat);

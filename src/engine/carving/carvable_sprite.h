@@ -13,7 +13,8 @@ class Carving;
 struct StampMark;
 
 /// A sprite that stamps can cut and paint, and that a `Splitter` or a `Fracturer` can break up. It shares its picture
-/// until the first mark. Giving it another sprite makes it whole again.
+/// until the first mark. Its file's original rasterises that picture as it loads, so that no first wound has to. Giving
+/// it another sprite makes it whole again.
 ///
 /// Fields: `coarseness`, and `markScale`, by which a lower layer takes smaller marks, so that it shows inside a wound.
 class CarvableSprite : public SpriteRenderer {
@@ -52,6 +53,7 @@ public:
     std::vector<Ref<CarvableSprite>> BreakInto(std::vector<Carving> pieces);
 
 private:
+    void OnLoaded() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override { ReleaseRegion(); }

@@ -1,6 +1,8 @@
 #include "engine/carving/carving.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "engine/carving/affine_inverse.h"
 #include "engine/carving/brush.h"
@@ -14,6 +16,19 @@ constexpr float RimWidth = 0.04F;  // world units
 constexpr int EdgeTexels = 5;
 constexpr std::size_t MaxOutlineCorners = 8;
 
+// In texels of the shape and of the picture: far more than rounding can stray.
+constexpr float SpanMargin = 1;
+constexpr float FlatRate = 1e-6F;
+
+/// From the first to just before the second.
+using ColumnSpan = std::pair<int, int>;
+
+ColumnSpan Joined(ColumnSpan a, ColumnSpan b) {
+    if (a.first >= a.second) return b;
+    if (b.first >= b.second) return a;
+    return {std::min(a.first, b.first), std::max(a.second, b.second)};
+}
+
 Vec2 SizeOf(const Pixmap& picture) { return {static_cast<float>(picture.Width), static_cast<float>(picture.Height)}; }
 
 /// A mark's shape, as the texels of a picture see it.
@@ -26,6 +41,30 @@ public:
 
     /// In the picture's texels.
     Rect Bounds() const { return Inverse(_toShape).Bounds({{}, SizeOf(_shape)}); }
+
+    /// The columns of row `y`, within `from` and `to`, whose centres may fall on the shape: a few too many, never
+    /// too few, whatever the rounding.
+    ColumnSpan Columns(int y, int from, int to) const {
+        const Vec2 start = _toShape.Point({static_cast<float>(from) + 0.5F, static_cast<float>(y) + 0.5F});
+        float first = static_cast<float>(from);
+        float last = static_cast<float>(to);
+        const auto narrow = [&](float at, float rate, float size) {
+            const float low = -SpanMargin - at;
+            const float high = size + SpanMargin - at;
+            if (std::abs(rate) < FlatRate) {
+                if (low > 0 || high < 0) last = first;
+                return;
+            }
+            const float enter = static_cast<float>(from) + low / rate;
+            const float leave = static_cast<float>(from) + high / rate;
+            first = std::max(first, std::min(enter, leave) - SpanMargin);
+            last = std::min(last, std::max(enter, leave) + SpanMargin);
+        };
+        narrow(start.X, _toShape.AxisX.X, SizeOf(_shape).X);
+        narrow(start.Y, _toShape.AxisX.Y, SizeOf(_shape).Y);
+        if (!(first < last)) return {from, from};
+        return {static_cast<int>(std::floor(first)), static_cast<int>(std::ceil(last))};
+    }
 
     int CoverAt(Vec2 texel) const {
         const Vec2 point = _toShape.Point(texel);
@@ -80,7 +119,9 @@ PixelRect Carving::Press(const StampMark& mark, const Affine& toWorld) {
     int gained = 0;
     for (int y = area.Y; y < area.Y + area.Height; ++y) {
         Rgba* const row = &_pixels.At(0, y);
-        for (int x = area.X; x < area.X + area.Width; ++x) {
+        const ColumnSpan inShape = shape.Columns(y, area.X, area.X + area.Width);
+        const auto [from, to] = hasRim ? Joined(inShape, grown.Columns(y, area.X, area.X + area.Width)) : inShape;
+        for (int x = from; x < to; ++x) {
             const Rgba before = row[x];
             if (before.A == 0 && skipsGaps) continue;
             const Vec2 centre{static_cast<float>(x) + 0.5F, static_cast<float>(y) + 0.5F};

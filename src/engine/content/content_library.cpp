@@ -46,7 +46,11 @@ const DataNode& ContentLibrary::Parse(const std::string& path) {
 GameObject& ContentLibrary::Prototype(const std::string& path) {
     if (path.empty()) ThrowEmptyRef();
     if (const auto built = _prototypes.find(path); built != _prototypes.end()) return *built->second;
-    return *_prototypes.emplace(path, ObjectBuilder(*this, _components).Build(path)).first->second;
+    GameObject& prototype = *_prototypes.emplace(path, ObjectBuilder(*this, _components).Build(path)).first->second;
+    for (const Ref<Component>& component : prototype.GetComponentsInChildren<Component>(Inactive::Include)) {
+        component->OnLoaded();
+    }
+    return prototype;
 }
 
 const void* ContentLibrary::LoadConfig(const Value& source, std::type_index type, std::shared_ptr<void> (*create)(),

@@ -63,6 +63,9 @@ public:
     /// Lists the designer's fields. The one list serves loading, copying and checking, so it must not vary.
     virtual void Describe(Fields& /*fields*/) {}
 
+    /// Once, on the inert original that a file of objects builds, for slow work that all its copies share.
+    virtual void OnLoaded() {}
+
     /// Once, when the object is first active, even if the component is disabled.
     virtual void OnCreate() {}
     virtual void OnEnable() {}

@@ -3,10 +3,12 @@
 #include "engine/carving/carvable_sprite.h"
 #include "engine/carving/fracturer.h"
 #include "engine/carving/mass_calculator.h"
+#include "engine/content/template.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_library.h"
 #include "support/engine_test.h"
 
 namespace tarvelo::engine {
@@ -94,6 +96,38 @@ TEST_F(CarvingTest, PaintsRecolourAndHealingRestores) {
     EXPECT_EQ(TexelAt(sprite, {}).A, 0);
     EXPECT_EQ(TexelAt(sprite, {0.12F, 0}), (Rgba{128, 0, 0, 255}));
     EXPECT_EQ(TexelAt(sprite, {0.2F, 0}), Grey);
+}
+
+TEST_F(CarvingTest, ATurnedMarkReachesEveryTexelUnderItAndItsRim) {
+    constexpr float Half = 0.15F;
+    constexpr float RimMiddle = Half + 0.02F;
+    for (const float angle : {0.0F, 1e-5F, 0.3F, 30.0F, 45.0F, 90.0F, 137.0F, 180.0F, 269.999F, 315.0F}) {
+        const auto sprite = MakeSquare();
+        StampMark mark = Mark({}, {2 * Half, 2 * Half}, StampPaint::CutMinRGB, {1, 0, 0});
+        mark.Angle = angle;
+        StampAll(mark);
+
+        const Vec2 axis = Vec2::FromAngle(angle);
+        const auto at = [&](float along, float across) { return Vec2{along, across}.TurnedBy(axis); };
+        for (const Vec2 corner : {Vec2{1, 1}, Vec2{-1, 1}, Vec2{-1, -1}, Vec2{1, -1}}) {
+            EXPECT_EQ(TexelAt(sprite, at(corner.X * Half * 0.8F, corner.Y * Half * 0.8F)).A, 0) << angle;
+            EXPECT_EQ(TexelAt(sprite, at(corner.X * RimMiddle, 0)), (Rgba{128, 0, 0, 255})) << angle;
+            EXPECT_EQ(TexelAt(sprite, at(corner.X * Half * 1.6F, corner.Y * Half * 1.6F)), Grey) << angle;
+        }
+        EXPECT_NEAR(sprite->AlphaRatio(), 1 - 4 * Half * Half, 0.003F) << angle;
+        DestroyImmediate(sprite->Object());
+    }
+}
+
+TEST_F(CarvingTest, APictureThatCanBeWoundedIsRasterisedAsItsFileLoads) {
+    WriteContent("plain.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">
+                                 <rect width="100" height="100" fill="#808080"/></svg>)");
+    WriteContent("carved.yaml",
+                 "components: {SpriteRenderer: {sprite: plain}}\n"
+                 "children: {Skin: {active: false, components: {CarvableSprite: {sprite: square}}}}");
+    PrototypeAt("carved");
+    EXPECT_GT(Sprites().Load("square").Pixels.Width, 0) << "even under an object that starts inactive";
+    EXPECT_EQ(Sprites().Load("plain").Pixels.Width, 0) << "a picture that no mark can reach is only drawn";
 }
 
 TEST_F(CarvingTest, MarksUploadOnlyTheirRectangleOnceAFrame) {
