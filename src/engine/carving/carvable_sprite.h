@@ -58,6 +58,7 @@ private:
     void OnDisable() override;
     void OnDestroy() override { ReleaseRegion(); }
     void DrawPicture(const Painter& painter, const Paint& paint) override;
+    bool HasPlainPicture() const override { return !IsCarved(); }
 
     bool IsCarved() const { return _carving != nullptr && _carvedSprite == Sprite(); }
     void Adopt(Carving carving);

@@ -1,6 +1,7 @@
 #include "engine/render/painter.h"
 
 #include <array>
+#include <cstring>
 
 #include "engine/render/atlas.h"
 #include "engine/render/sprite.h"
@@ -49,8 +50,9 @@ Painter Painter::Masked(Masking masking) const {
 }
 
 void Painter::Quad(const AtlasRegion& picture, const Rect& area, const Paint& paint, const Rect& part) const {
+    if (!_clip.Overlaps(_toScreen.Bounds(area))) return;
     const Rgba color = Pack(paint.Light * _tint);
-    if (color.A == 0 || !_clip.Overlaps(_toScreen.Bounds(area))) return;
+    if (color.A == 0) return;
 
     const Rgba darkPoint = PackDarkPoint(paint);
     const auto corner = [&](Vec2 at) {
@@ -104,6 +106,26 @@ void Painter::Triangles(const AtlasRegion& picture, std::span<const MeshVertex> 
         _list->Vertices.push_back({_toScreen.Point(vertex.Position), TextureCoordinate(picture, vertex.Uv),
                                    Pack(vertex.Color * light), darkPoint});
     }
+}
+
+bool Painter::IsSameAs(const Painter& other) const {
+    const auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    return _list == other._list && same(_toScreen, other._toScreen) && same(_clip, other._clip) &&
+           same(_tint, other._tint) && _masking == other._masking;
+}
+
+std::optional<Painter::Drawn> Painter::DrawnSince(std::size_t first) const {
+    const std::span<const DrawList::Vertex> vertices = std::span(_list->Vertices).subspan(first);
+    if (vertices.empty()) return Drawn{0, {}};
+    const DrawList::Batch& last = _list->Batches.back();
+    if (static_cast<std::size_t>(last.FirstVertex) > first) return std::nullopt;
+    return Drawn{last.Page, vertices};
+}
+
+void Painter::Repeat(const Drawn& drawn) const {
+    if (drawn.Vertices.empty()) return;
+    Extend(drawn.Page, static_cast<int>(drawn.Vertices.size()));
+    _list->Vertices.insert(_list->Vertices.end(), drawn.Vertices.begin(), drawn.Vertices.end());
 }
 
 void Painter::Extend(int page, int vertexCount) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "engine/core/pose.h"
@@ -56,6 +57,25 @@ public:
 
     /// Three vertices a triangle.
     void Triangles(const AtlasRegion& picture, std::span<const MeshVertex> vertices, const Paint& paint) const;
+
+    /// Draws into the same list, in the same space, clip, tint and masking, to the bit: what it drew before, it
+    /// would draw again exactly.
+    bool IsSameAs(const Painter& other) const;
+
+    /// How many vertices the list holds: what is drawn next comes after them.
+    std::size_t VertexCount() const { return _list->Vertices.size(); }
+
+    struct Drawn {
+        int Page;
+        std::span<const DrawList::Vertex> Vertices;
+    };
+
+    /// The vertices from `first` on, if they all went to the last batch: a copy of them can be drawn again by
+    /// `Repeat`. They are valid until the next shape.
+    std::optional<Drawn> DrawnSince(std::size_t first) const;
+
+    /// Adds vertices that a painter the same as this one drew on that page.
+    void Repeat(const Drawn& drawn) const;
 
 private:
     void Extend(int page, int vertexCount) const;

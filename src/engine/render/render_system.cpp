@@ -13,8 +13,7 @@ namespace tarvelo::engine {
 const DrawList& RenderSystem::Draw() {
     _entries.clear();
     Renderers.ForEach([this](Renderer& renderer) { Enlist(renderer); });
-    std::ranges::sort(_entries, {},
-                      [](const Entry& entry) { return std::tie(entry.When, entry.Places, entry.Arrival); });
+    SortEntries();
 
     const Ref<Camera> camera = Camera::Main();
     _list.ScreenSize = Display().Size();
@@ -29,6 +28,48 @@ const DrawList& RenderSystem::Draw() {
         Guarded(entry.Target, [&] { entry.Target->Draw(entry.When == Pass::World ? world : screen); });
     }
     return _list;
+}
+
+bool RenderSystem::Entry::operator<(const Entry& other) const {
+    return std::tie(When, Places, Arrival) < std::tie(other.When, other.Places, other.Arrival);
+}
+
+void RenderSystem::SortEntries() {
+    // Renderers mostly keep their places from one frame to the next. Each starts where it was, newcomers last, and an
+    // insertion sort mends the order. The order is total, so it comes out the same as from any other sort.
+    std::ranges::fill(_lastPlaces, Renderer::NoPlace);
+    _sorted.clear();
+    for (std::size_t i = 0; i < _entries.size(); ++i) {
+        const std::size_t place = _entries[i].Target->_lastPlace;
+        // A renderer that was not drawn last frame may claim a place that another had.
+        if (place < _lastPlaces.size() && _lastPlaces[place] == Renderer::NoPlace) {
+            _lastPlaces[place] = i;
+        } else {
+            _sorted.push_back(_entries[i]);
+        }
+    }
+    const std::size_t newcomers = _sorted.size();
+    for (const std::size_t entry : _lastPlaces) {
+        if (entry != Renderer::NoPlace) _sorted.push_back(_entries[entry]);
+    }
+    std::rotate(_sorted.begin(), _sorted.begin() + static_cast<std::ptrdiff_t>(newcomers), _sorted.end());
+
+    // Past a few moves for each renderer, as after a scene's load, a full sort is quicker.
+    std::size_t movesLeft = 4 * _sorted.size() + 64;
+    for (auto next = _sorted.begin(); next != _sorted.end() && movesLeft > 0; ++next) {
+        auto at = next;
+        if (at == _sorted.begin() || !(*at < *std::prev(at))) continue;
+        const Entry moving = *at;
+        for (; at != _sorted.begin() && moving < *std::prev(at) && movesLeft > 0; --at, --movesLeft) {
+            *at = *std::prev(at);
+        }
+        *at = moving;
+    }
+    if (movesLeft == 0) std::sort(_sorted.begin(), _sorted.end());
+
+    _entries.swap(_sorted);
+    _lastPlaces.resize(_entries.size());
+    for (std::size_t place = 0; place < _entries.size(); ++place) _entries[place].Target->_lastPlace = place;
 }
 
 void RenderSystem::Regroup(const GameObject& object) {

@@ -41,13 +41,18 @@ private:
         std::array<Place, Renderer::MaxGroupDepth + 1> Places;  // of its groups, and then its own
         std::size_t Arrival;
         Renderer* Target;
+
+        bool operator<(const Entry& other) const;
     };
 
     static void FindGroups(Renderer& renderer);
     static Place PlaceOf(const Sorted& sorted);
     void Enlist(Renderer& renderer);
+    void SortEntries();
 
     std::vector<Entry> _entries;
+    std::vector<Entry> _sorted;
+    std::vector<std::size_t> _lastPlaces;  // for each place of the last frame, the entry that had it
     DrawList _list;
 };
 

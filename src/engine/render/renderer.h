@@ -61,6 +61,9 @@ private:
     bool _knowsItsGroups = false;
     bool _isDrawnByParent = false;
     std::array<Ref<SortingGroup>, MaxGroupDepth> _groups;  // the outermost first
+    std::size_t _lastPlace = NoPlace;                      // in the last frame's order of drawing
+
+    static constexpr std::size_t NoPlace = -1;
 };
 
 }  // namespace tarvelo::engine

@@ -1,6 +1,7 @@
 #include "engine/render/sprite_renderer.h"
 
 #include "engine/content/fields.h"
+#include "engine/core/game_object.h"
 #include "engine/render/painter.h"
 
 namespace tarvelo::engine {
@@ -37,7 +38,23 @@ void SpriteRenderer::Draw(const Painter& world) {
 }
 
 void SpriteRenderer::DrawShape(const Painter& world, const Paint& paint) {
-    if (_sprite && paint.Light.A > 0) DrawPicture(InOwnSpace(world).In(Affine::Scaling(FlipScale())), paint);
+    if (!_sprite || paint.Light.A <= 0) return;
+    if (!HasPlainPicture()) {
+        _memo.Forget();
+        return DrawPicture(InOwnSpace(world).In(Affine::Scaling(FlipScale())), paint);
+    }
+
+    const Pose pose = Object().DrawnPose();
+    DrawingInputs inputs;
+    if (_memo.Follows(world)) {
+        inputs.Add(pose).Add(paint.Light).Add(paint.Dark).Add(paint.IsAdditive).Add(_sprite).Add(_mode);
+        inputs.Add(LocalBounds()).Add(_flipX).Add(_flipY);
+        if (_memo.Repeat(world, inputs)) return;
+    }
+
+    const std::size_t first = world.VertexCount();
+    DrawPicture(world.In(pose.Matrix()).In(Affine::Scaling(FlipScale())), paint);
+    _memo.Keep(world, inputs, first);
 }
 
 void SpriteRenderer::DrawPicture(const Painter& painter, const Paint& paint) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/render/drawing_memo.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
 
@@ -37,6 +38,10 @@ protected:
     /// Draws the picture over `LocalBounds`.
     virtual void DrawPicture(const Painter& painter, const Paint& paint);
 
+    /// What `DrawPicture` draws follows from the sprite, its size, mode, flips, paint and pose alone, so that a still
+    /// sprite adds the vertices of its last drawing again.
+    virtual bool HasPlainPicture() const { return true; }
+
 private:
     void DrawShape(const Painter& world, const Paint& paint);
 
@@ -49,6 +54,8 @@ private:
     /// The sprite shows only where this other one is opaque, or only where it is not. It may be disabled.
     Ref<SpriteRenderer> _mask;
     bool _showsOutsideMask = false;
+
+    DrawingMemo _memo;
 };
 
 }  // namespace tarvelo::engine

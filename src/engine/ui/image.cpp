@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/content/fields.h"
+#include "engine/core/game_object.h"
 #include "engine/render/atlas.h"
 #include "engine/render/painter.h"
 #include "engine/ui/rect_transform.h"
@@ -48,7 +49,17 @@ void Image::Draw(const Painter& world) {
     const Rect area = PictureArea();
     if (Alpha() <= 0 || _fill <= 0 || area.Size().X <= 0 || area.Size().Y <= 0) return;
 
-    const Painter painter = InOwnSpace(world);
+    const Pose pose = Object().DrawnPose();
+    const Paint paint = OwnPaint();
+    DrawingInputs inputs;
+    if (_memo.Follows(world)) {
+        inputs.Add(pose).Add(area).Add(paint.Light).Add(paint.Dark).Add(paint.IsAdditive).Add(_sprite);
+        inputs.Add(_keepsAspect).Add(_isTiled).Add(_pixelSize).Add(_fill).Add(_fillFrom).Add(_tileOffset);
+        if (_memo.Repeat(world, inputs)) return;
+    }
+
+    const std::size_t first = world.VertexCount();
+    const Painter painter = world.In(pose.Matrix());
     if (_fill >= 1) {
         DrawWhole(painter, area);
     } else if (_fillFrom == FillFrom::Clockwise || _fillFrom == FillFrom::CounterClockwise) {
@@ -56,6 +67,7 @@ void Image::Draw(const Painter& world) {
     } else {
         DrawStraightFill(painter, area);
     }
+    _memo.Keep(world, inputs, first);
 }
 
 Rect Image::PictureArea() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/drawing_memo.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/graphic.h"
 
@@ -44,6 +45,8 @@ private:
     float _fill = 1;
     FillFrom _fillFrom = FillFrom::Left;
     Vec2 _tileOffset;
+
+    DrawingMemo _memo;
 };
 
 }  // namespace tarvelo::engine

@@ -1,6 +1,13 @@
+#include <cstring>
+#include <functional>
+#include <numeric>
+#include <span>
+
+#include "engine/content/template.h"
 #include "engine/render/atlas.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/sprite_renderer.h"
 #include "support/engine_test.h"
 
 namespace tarvelo::engine {
@@ -53,6 +60,109 @@ TEST_F(RenderTest, ScreenAndWorldAgreeThroughATurnedCamera) {
     camera->Object().SetWorldPose({4, -2}, 30);
     EXPECT_TRUE(IsNear(camera->WorldToScreen({4, -2}), {640, 360}));
     EXPECT_TRUE(IsNear(camera->ScreenToWorld(camera->WorldToScreen({1, 2})), {1, 2}));
+}
+
+bool SameBits(std::span<const DrawList::Vertex> a, std::span<const DrawList::Vertex> b) {
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size_bytes()) == 0;
+}
+
+TEST_F(RenderTest, AStillSpriteIsDrawnAgainOnlyUntilSomethingThatShapesItChanges) {
+    WriteContent("bar.svg", R"(<svg width="50" height="100"><rect width="50" height="100" fill="#f00"/></svg>)");
+    const auto sprite = [](GameObject& object) { return object.GetComponent<SpriteRenderer>(); };
+    const std::vector<std::pair<std::string, std::function<void(GameObject&)>>> changes{
+        {"colour",
+         [&](GameObject& still) {
+             sprite(still)->SetColor(Color{1, 0, 0, 1});
+         }},
+        {"alpha", [&](GameObject& still) { sprite(still)->SetAlpha(0.5F); }},
+        {"tint",
+         [&](GameObject& still) {
+             sprite(still)->SetTint(Color{0, 1, 0, 1});
+         }},
+        {"dark point",
+         [&](GameObject& still) {
+             sprite(still)->SetDarkPoint(Color{0, 0, 1, 1});
+         }},
+        {"sprite", [&](GameObject& still) { sprite(still)->SetSprite(Sprite::Load("bar")); }},
+        {"size",
+         [&](GameObject& still) {
+             sprite(still)->SetSize({2, 1});
+         }},
+        {"flip", [&](GameObject& still) { sprite(still)->SetFlipY(true); }},
+        {"place",
+         [](GameObject& still) {
+             still.SetPosition({0.5F, 0.25F});
+         }},
+        {"turn", [](GameObject& still) { still.SetAngle(30); }},
+        {"scale",
+         [](GameObject& still) {
+             still.SetLocalScale({2, 1});
+         }},
+        {"parent",
+         [](GameObject& still) {
+             still.Parent()->SetPosition({-1, 0});
+         }},
+        {"camera",
+         [](GameObject&) {
+             Camera::Main()->Object().SetPosition({0.3F, 0});
+         }},
+        {"zoom", [](GameObject&) { Camera::Main()->SetSize(5); }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        const Ref<GameObject> root = Make("children: {Still: {from: square, position: [0.2, 0.1]}}");
+        GameObject& still = root->Child(0);
+        sprite(still)->SetFlipX(true);  // mirrored, so that a flip of the other axis shows in its vertices
+        for (int frame = 0; frame < 4; ++frame) player.Engine().Draw();
+        const std::vector<DrawList::Vertex> before = player.Engine().Draw().Vertices;
+
+        change(still);
+        const std::vector<DrawList::Vertex> after = player.Engine().Draw().Vertices;
+        EXPECT_FALSE(SameBits(before, after));
+
+        // A copy has never been drawn: what it draws is worked out afresh.
+        Instantiate(still, root);
+        const std::span<const DrawList::Vertex> both = player.Engine().Draw().Vertices;
+        ASSERT_EQ(both.size(), 2 * after.size());
+        EXPECT_TRUE(SameBits(both.first(after.size()), after));
+        EXPECT_TRUE(SameBits(both.last(after.size()), after));
+        DestroyImmediate(root);
+    }
+}
+
+TEST_F(RenderTest, TheOrderOfDrawingFollowsEveryChangeOfPlace) {
+    constexpr int Count = 60;
+    std::vector<Ref<SpriteRenderer>> sprites;
+    for (int i = 0; i < Count; ++i) {
+        // A tenth of a unit apart: ten pixels on the screen.
+        sprites.push_back(
+            Make(fmt::format("{{from: square, position: [{}, 0]}}", i * 0.1F))->GetComponent<SpriteRenderer>());
+    }
+    // A few that move, all of them reversed, and a few again.
+    const std::vector<std::function<int(int)>> orders{
+        [](int) { return 0; },
+        [](int i) { return i % 10 == 3 ? 1 : 0; },
+        [](int i) { return i % 10 == 3 ? -1 : 0; },
+        [](int i) { return Count - i; },
+        [](int i) { return (Count - i) / 2 + (i == 7 ? 50 : 0); },
+    };
+    for (std::size_t round = 0; round < orders.size(); ++round) {
+        SCOPED_TRACE(round);
+        for (int i = 0; i < Count; ++i) sprites[i]->SetSortingOrder(orders[round](i));
+        const DrawList& list = player.Engine().Draw();
+        ASSERT_EQ(list.Vertices.size(), 6U * Count);
+
+        std::vector<int> drawn;
+        for (std::size_t k = 0; k < list.Vertices.size(); k += 6) {
+            drawn.push_back(static_cast<int>(std::lround((list.Vertices[k].Position.X - list.Vertices[0].Position.X))));
+        }
+        const int left = *std::ranges::min_element(drawn);
+        for (int& at : drawn) at = (at - left) / 10;
+        std::vector<int> expected(Count);
+        std::iota(expected.begin(), expected.end(), 0);
+        std::ranges::stable_sort(expected, {}, [&](int i) { return orders[round](i); });
+        EXPECT_EQ(drawn, expected);
+    }
 }
 
 TEST(Atlas, SpaceComesBack) {

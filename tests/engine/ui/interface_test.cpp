@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <cstring>
+#include <functional>
+#include <span>
 #include <sstream>
 
 #include "driver/script.h"
@@ -8,7 +11,9 @@
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/drop_down.h"
+#include "engine/ui/image.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
@@ -34,6 +39,62 @@ Rect BoundsOf(Ref<GameObject> object) { return RectTransform::Of(*object).WorldB
 }
 
 using Interface = EngineTest;
+
+bool SameBits(std::span<const DrawList::Vertex> a, std::span<const DrawList::Vertex> b) {
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size_bytes()) == 0;
+}
+
+TEST_F(Interface, AStillImageIsDrawnAgainOnlyUntilSomethingThatShapesItChanges) {
+    const auto image = [](GameObject& object) { return object.GetComponent<Image>(); };
+    const std::vector<std::pair<std::string, std::function<void(GameObject&)>>> changes{
+        {"fill", [&](GameObject& still) { image(still)->SetFill(0.5F); }},
+        {"colour",
+         [&](GameObject& still) {
+             image(still)->SetColor({1, 0, 0, 1});
+         }},
+        {"size",
+         [](GameObject& still) {
+             RectTransform::Of(still).SetSize({120, 50});
+         }},
+        {"place",
+         [](GameObject& still) {
+             RectTransform::Of(still).SetAnchoredPosition({30, 10});
+         }},
+        {"group", [](GameObject& still) { still.Parent()->GetComponent<CanvasGroup>()->SetAlpha(0.5F); }},
+        {"screen",
+         [this](GameObject&) {
+             player.Resize({1024, 768});
+             player.RunFrames(1);
+         }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        player.Resize({1280, 720});
+        const auto canvas = Make(R"(
+from: shell/ui/canvas
+children:
+  Group:
+    components: {RectTransform: {anchor: Stretch}, CanvasGroup: {}}
+    children: {Still: {components: {RectTransform: {size: [100, 50]}, Image: {color: "#808080", fill: 0.8}}}}
+)");
+        GameObject& still = *canvas->Find("Group/Still");
+        player.RunFrames(1);
+        for (int frame = 0; frame < 4; ++frame) player.Engine().Draw();
+        const std::vector<DrawList::Vertex> before = player.Engine().Draw().Vertices;
+
+        change(still);
+        const std::vector<DrawList::Vertex> after = player.Engine().Draw().Vertices;
+        EXPECT_FALSE(SameBits(before, after));
+
+        // A copy has never been drawn: what it draws is worked out afresh.
+        Instantiate(still, still.Parent());
+        const std::span<const DrawList::Vertex> both = player.Engine().Draw().Vertices;
+        ASSERT_EQ(both.size(), 2 * after.size());
+        EXPECT_TRUE(SameBits(both.first(after.size()), after));
+        EXPECT_TRUE(SameBits(both.last(after.size()), after));
+        DestroyImmediate(canvas);
+    }
+}
 
 TEST_F(Interface, RectanglesFollowTheScreenAndKeepTheirOffsets) {
     const auto canvas = Make(R"(
