@@ -1,5 +1,6 @@
 #include "app/modules.h"
 
+#include "modes/grimhold/components.h"
 #include "modes/pellix/components.h"
 #include "sandbox/components.h"
 #include "services/components.h"
@@ -12,6 +13,7 @@ void RegisterModules(engine::ComponentRegistry& registry) {
     services::RegisterComponents(registry);
     sandbox::RegisterComponents(registry);
     pellix::RegisterComponents(registry);
+    grimhold::RegisterComponents(registry);
 }
 
 }  // namespace tarvelo::app
