@@ -46,8 +46,10 @@ public:
         }
     }
 
-    int AddNode(Vec2 point) {
-        for (std::size_t i = 0; i < _nodes.size(); ++i) {
+    /// An end joins one that is close. The agent's place and its destination stand as they are, so that it
+    /// never heads back to a node that it has just passed.
+    int AddNode(Vec2 point, bool joins = true) {
+        for (std::size_t i = 0; joins && i < _nodes.size(); ++i) {
             if ((_nodes[i] - point).Length() < JoinDistance) return static_cast<int>(i);
         }
         _nodes.push_back(point);
@@ -153,8 +155,8 @@ Vec2 NavAgent::Plan() {
     Graph graph(std::move(segments));
     const Projection here = graph.Nearest(position);
     const Projection there = graph.Nearest(*_destination);
-    const int from = graph.AddNode(here.Point);
-    const int to = graph.AddNode(there.Point);
+    const int from = graph.AddNode(here.Point, false);
+    const int to = graph.AddNode(there.Point, false);
     const std::vector<Vec2> path = graph.Path(from, to);
     if (path.empty()) return _direction;
     if (here.Distance >= PassDistance) {
