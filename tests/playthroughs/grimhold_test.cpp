@@ -7,6 +7,7 @@
 #include "modes/grimhold/environment/nature_environment_handler.h"
 #include "modes/grimhold/player/player_presenter.h"
 #include "modes/grimhold/weapons/fire_weapon_presenter.h"
+#include "modes/grimhold/weapons/player_attacker.h"
 #include "support/ads.h"
 #include "support/grimhold_play.h"
 
@@ -62,6 +63,120 @@ TEST_F(GrimholdPlay, TheFirstDayIsFoughtAtNightAndPaysItsRewardAndEveryCoin) {
     player.Tap("MultiplyButton");
     WatchAd(player);
     EXPECT_EQ(Wallet(), 56) << "the reward and the coins once more";
+}
+
+TEST_F(GrimholdPlay, TheStickClimbsTheLadderAndTakesThePlayerDownItAndThroughTheHole) {
+    OpenFromMenu();
+    ASSERT_TRUE(WalkTo(10, 5, 0.2F));
+    HoldStick({0, 1});
+    ASSERT_TRUE(player.WaitUntil([] { return Hero().Movement().CurrentState() == MovementStates::OnLadderTop; }, 6))
+        << HeroPosition().Y;
+    ReleaseStick();
+    ASSERT_TRUE(WalkTo(0));
+    player.Wait(0.5);
+    EXPECT_NEAR(HeroPosition().Y, 6, 0.1F) << "upstairs";
+
+    ASSERT_TRUE(WalkTo(-12.25F, 6, 0.5F));
+    player.Wait(0.5);
+    EXPECT_NEAR(HeroPosition().Y, 6, 0.1F) << "the hole holds the player up until the stick says down";
+    HoldStick({0, -1});
+    ASSERT_TRUE(player.WaitUntil([] { return HeroPosition().Y < 0.1F; }, 8));
+    ReleaseStick();
+    player.Wait(0.5);
+    EXPECT_EQ(Hero().Movement().CurrentState(), MovementStates::OnGround);
+
+    ASSERT_TRUE(WalkTo(10, 8, 0.2F));
+    HoldStick({0, 1});
+    ASSERT_TRUE(player.WaitUntil([] { return Hero().Movement().CurrentState() == MovementStates::OnLadderTop; }, 6));
+    HoldStick({0, -1});
+    ASSERT_TRUE(player.WaitUntil([] { return HeroPosition().Y < 0.1F; }, 8)) << "down the ladder from its top";
+    ReleaseStick();
+}
+
+TEST_F(GrimholdPlay, EnemiesFollowUpTheLadderAndFightUpstairs) {
+    shell::GrimholdZData data;
+    data.ProgressData->WaveNumber = 2;
+    data.GameStateData->CurrentDay = 2;
+    data.GameStateData->AllDays = 2;
+    OpenWith(data);
+    ASSERT_TRUE(WalkTo(10, 5, 0.2F));
+    HoldStick({0, 1});
+    ASSERT_TRUE(player.WaitUntil([] { return Hero().Movement().CurrentState() == MovementStates::OnLadderTop; }, 6));
+    ReleaseStick();
+    ASSERT_TRUE(WalkTo(4));
+    Fight();
+    bool climbed = false;
+    ASSERT_TRUE(player.WaitUntil(
+        [&] {
+            for (const auto& enemy : Spawner().SpawnedEnemies()) {
+                climbed = climbed || (enemy->Animator().CurrentState() == AnimationStates::Climb);
+            }
+            return !Days().IsPredicatedStarted();
+        },
+        120));
+    EXPECT_TRUE(climbed);
+    EXPECT_EQ(Days().CurrentDay(), 4) << "and the scavenging day after it passes at once";
+    EXPECT_TRUE(Hero().StatsValue().IsAlive());
+}
+
+TEST_F(GrimholdPlay, AFallenPlayerRevivesOnlyForAVideoWatchedToItsEndOrStartsTheDayAgain) {
+    shell::GrimholdZData data;
+    data.ProgressData->WaveNumber = 5;
+    data.GameStateData->CurrentDay = 6;
+    data.GameStateData->AllDays = 6;
+    data.WalletData->Value = 40;
+    OpenWith(data);
+    Fight();
+    ASSERT_TRUE(player.WaitUntil([] { return !Hero().StatsValue().IsAlive(); }, 90)) << "left standing in a crowd";
+    player.Wait(0.5);
+    ASSERT_TRUE(player.IsShown("ReviveButton"));
+
+    player.Tap("ReviveButton");
+    CloseAd(player);
+    player.Wait(0.5);
+    EXPECT_TRUE(player.IsShown("ReviveButton")) << "a video closed early leaves the offer";
+    EXPECT_FALSE(Hero().StatsValue().IsAlive());
+
+    player.Tap("ReviveButton");
+    WatchAd(player);
+    player.Wait(0.5);
+    EXPECT_FALSE(player.IsShown("ReviveButton"));
+    EXPECT_EQ(Hero().StatsValue().Health(), Hero().StatsValue().MaxHealth());
+    EXPECT_TRUE(Days().IsPredicatedStarted()) << "the fight goes on";
+
+    ASSERT_TRUE(player.WaitUntil([] { return !Hero().StatsValue().IsAlive(); }, 90));
+    player.Wait(0.5);
+    const int wallet = Wallet();
+    player.Tap("RestartButton");
+    player.Wait(1);
+    EXPECT_EQ(Scenes().ActiveName(), "Grimhold");
+    EXPECT_TRUE(player.IsShown("FightButton"));
+    EXPECT_EQ(Record().ProgressData->WaveNumber, 5);
+    EXPECT_EQ(Days().CurrentDay(), 6);
+    EXPECT_EQ(Wallet(), wallet) << "the coins picked up are kept";
+}
+
+TEST_F(GrimholdPlay, HomeKeepsTheDayThatWasReachedAndAFightLeftStartsAgainInPreparation) {
+    shell::GrimholdZData data;
+    data.ProgressData->WaveNumber = 2;
+    data.GameStateData->CurrentDay = 2;
+    data.GameStateData->AllDays = 2;
+    OpenWith(data);
+    EXPECT_EQ(player.Read("DayText"), "day 3");
+    player.Tap("HomeButton");
+    player.Wait(1.5);
+    player.Restart();
+    OpenFromMenu();
+    EXPECT_EQ(player.Read("DayText"), "day 3");
+
+    Fight();
+    player.Wait(4);
+    player.Tap("HomeButton");
+    player.Wait(1.5);
+    OpenFromMenu();
+    EXPECT_EQ(player.Read("DayText"), "day 3");
+    EXPECT_TRUE(player.IsShown("FightButton"));
+    EXPECT_EQ(Record().ProgressData->WaveNumber, 2);
 }
 
 }  // namespace tarvelo::grimhold

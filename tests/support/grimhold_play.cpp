@@ -60,8 +60,8 @@ Vec2 GrimholdPlay::StickCentre() { return player.Reach("Joystick"); }
 
 void GrimholdPlay::HoldStick(Vec2 direction) {
     const Vec2 centre = StickCentre();
-    // The stick's reach is 60 pixels; screen y runs down.
-    const Vec2 to = centre + Vec2{direction.X, -direction.Y} * 60;
+    // The stick reads full at its rim, 100 pixels out; screen y runs down.
+    const Vec2 to = centre + Vec2{direction.X, -direction.Y} * 100;
     if (!_isHolding) {
         player.Down(centre, 1);
         _isHolding = true;
