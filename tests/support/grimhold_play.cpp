@@ -90,6 +90,42 @@ bool GrimholdPlay::WalkTo(float x, double seconds, float tolerance) {
 
 void GrimholdPlay::Fight() { player.Tap("FightButton"); }
 
+bool GrimholdPlay::KiteUntilTheWaveEnds(double seconds) {
+    for (double waited = 0; waited < seconds; waited += 0.1) {
+        if (!Days().IsPredicatedStarted()) {
+            ReleaseStick();
+            return true;
+        }
+        if (!Hero().StatsValue().IsAlive()) break;
+        const Vec2 hero = HeroPosition();
+        // The gaps to the nearest enemy on either side, on this floor.
+        float left = 99;
+        float right = 99;
+        for (const Ref<EnemyPresenter>& enemy : EnemiesAlive()) {
+            const Vec2 at = enemy->Object().Position();
+            if (std::abs(at.Y - hero.Y) > 2) continue;
+            if (at.X < hero.X) left = std::min(left, hero.X - at.X);
+            if (at.X >= hero.X) right = std::min(right, at.X - hero.X);
+        }
+        float away = 0;
+        if (std::min(left, right) < 4) {
+            // Toward the wider gap, unless a wall closes it.
+            const float roomLeft = std::min(left, hero.X + 14);
+            const float roomRight = std::min(right, 14 - hero.X);
+            away = roomLeft > roomRight ? -1.0F : 1.0F;
+            if (std::max(roomLeft, roomRight) < 1.5F) away = 0;
+        }
+        if (away == 0) {
+            ReleaseStick();
+        } else {
+            HoldStick({away, 0});
+        }
+        player.Wait(0.1);
+    }
+    ReleaseStick();
+    return false;
+}
+
 bool GrimholdPlay::WaitForTheWaveEnd(double seconds) {
     return player.WaitUntil([] { return !Days().IsPredicatedStarted(); }, seconds);
 }

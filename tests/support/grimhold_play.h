@@ -39,6 +39,8 @@ protected:
     bool WalkTo(float x, double seconds = 10, float tolerance = 0.3F);
 
     void Fight();
+    /// Keeps away from the nearest enemy, firing as the player goes, until the wave is over. False after `seconds`.
+    bool KiteUntilTheWaveEnds(double seconds = 150);
     /// Until the fight is over, or fails after `seconds`.
     bool WaitForTheWaveEnd(double seconds = 120);
 
