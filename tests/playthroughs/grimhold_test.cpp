@@ -120,12 +120,16 @@ TEST_F(GrimholdPlay, EnemiesFollowUpTheLadderAndFightUpstairs) {
 }
 
 TEST_F(GrimholdPlay, AFallenPlayerRevivesOnlyForAVideoWatchedToItsEndOrStartsTheDayAgain) {
-    shell::GrimholdZData data;
-    data.ProgressData->WaveNumber = 5;
-    data.GameStateData->CurrentDay = 6;
-    data.GameStateData->AllDays = 6;
-    data.WalletData->Value = 40;
-    OpenWith(data);
+    // The records nest shared parts, so each visit gets a fresh one.
+    const auto elites = [] {
+        shell::GrimholdZData data;
+        data.ProgressData->WaveNumber = 4;
+        data.GameStateData->CurrentDay = 5;
+        data.GameStateData->AllDays = 5;
+        data.WalletData->Value = 40;
+        return data;
+    };
+    OpenWith(elites());
     Fight();
     ASSERT_TRUE(player.WaitUntil([] { return !Hero().StatsValue().IsAlive(); }, 90)) << "left standing in a crowd";
     player.Wait(0.5);
@@ -143,7 +147,10 @@ TEST_F(GrimholdPlay, AFallenPlayerRevivesOnlyForAVideoWatchedToItsEndOrStartsThe
     EXPECT_FALSE(player.IsShown("ReviveButton"));
     EXPECT_EQ(Hero().StatsValue().Health(), Hero().StatsValue().MaxHealth());
     EXPECT_TRUE(Days().IsPredicatedStarted()) << "the fight goes on";
+    ASSERT_TRUE(WaitForTheWaveEnd());
 
+    OpenWith(elites());
+    Fight();
     ASSERT_TRUE(player.WaitUntil([] { return !Hero().StatsValue().IsAlive(); }, 90));
     player.Wait(0.5);
     const int wallet = Wallet();
@@ -151,8 +158,8 @@ TEST_F(GrimholdPlay, AFallenPlayerRevivesOnlyForAVideoWatchedToItsEndOrStartsThe
     player.Wait(1);
     EXPECT_EQ(Scenes().ActiveName(), "Grimhold");
     EXPECT_TRUE(player.IsShown("FightButton"));
-    EXPECT_EQ(Record().ProgressData->WaveNumber, 5);
-    EXPECT_EQ(Days().CurrentDay(), 6);
+    EXPECT_EQ(Record().ProgressData->WaveNumber, 4);
+    EXPECT_EQ(Days().CurrentDay(), 5);
     EXPECT_EQ(Wallet(), wallet) << "the coins picked up are kept";
 }
 
