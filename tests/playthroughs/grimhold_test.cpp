@@ -2,12 +2,16 @@
 
 #include "engine/content/scene_manager.h"
 #include "engine/core/game_object.h"
+#include "engine/ui/canvas_group.h"
+#include "modes/grimhold/coins/coin_presenter.h"
 #include "modes/grimhold/days/game_state_handler_presenter.h"
 #include "modes/grimhold/enemies/enemy_spawner_presenter.h"
 #include "modes/grimhold/environment/nature_environment_handler.h"
+#include "modes/grimhold/hud/hud_presenter.h"
 #include "modes/grimhold/player/player_presenter.h"
 #include "modes/grimhold/weapons/fire_weapon_presenter.h"
 #include "modes/grimhold/weapons/player_attacker.h"
+#include "shell/progress/session_progress_service.h"
 #include "support/ads.h"
 #include "support/grimhold_play.h"
 
@@ -184,6 +188,49 @@ TEST_F(GrimholdPlay, HomeKeepsTheDayThatWasReachedAndAFightLeftStartsAgainInPrep
     EXPECT_EQ(player.Read("DayText"), "day 3");
     EXPECT_TRUE(player.IsShown("FightButton"));
     EXPECT_EQ(Record().ProgressData->WaveNumber, 2);
+}
+
+TEST_F(GrimholdPlay, TheRescueEventDropsNoCoinsAndKeepsItsOwnRecordAsBaseWarsDoes) {
+    player.Open("Menu");
+    player.Open("Grimhold", shell::GameMode::FreeROZov);
+    player.Wait(1);
+    EXPECT_FALSE(player.IsShown("WalletText"));
+    EXPECT_EQ(Objects().Find<HUDPresenter>()->Object().Find("EventCalendar")->GetComponent<CanvasGroup>()->Alpha(), 1);
+    EXPECT_EQ(Objects().Find<HUDPresenter>()->Object().Find("Calendar")->GetComponent<CanvasGroup>()->Alpha(), 0);
+    Fight();
+    ASSERT_TRUE(KiteUntilTheWaveEnds());
+    EXPECT_TRUE(Objects().FindAll<CoinPresenter>().empty());
+    player.Wait(0.5);
+    EXPECT_TRUE(player.IsShown("Well done!"));
+    player.Wait(2);
+    EXPECT_FALSE(player.IsShown("Well done!")) << "it goes by itself";
+    player.Wait(2);  // a periodic write
+    shell::SessionProgressService& progress = Master().SessionProgressService();
+    EXPECT_EQ(progress.EventGrimholdZData().GameStateData->AllDays, 1);
+    EXPECT_EQ(progress.GrimholdZData().GameStateData->AllDays, 0);
+
+    player.Open("Grimhold", shell::GameMode::BrenkoWars);
+    player.Wait(1);
+    EXPECT_EQ(player.Read("WalletText"), "0");
+    Fight();
+    ASSERT_TRUE(KiteUntilTheWaveEnds());
+    player.Wait(2.5);
+    EXPECT_EQ(progress.BrenkoWarsEventData().GameStateData->AllDays, 1);
+    EXPECT_EQ(progress.BrenkoWarsEventData().WalletData->Value, 28);
+    EXPECT_EQ(progress.GrimholdZData().WalletData->Value, 0);
+}
+
+TEST_F(GrimholdPlay, AWaveWhoseEnemiesComeFarApartLastsUntilTheLastHasComeAndFallen) {
+    OpenFromMenu();
+    Spawner().SetCooldown(12);
+    Fight();
+    ASSERT_TRUE(player.WaitUntil([] { return Spawner().SpawnedEnemies().size() == 1; }, 3));
+    ASSERT_TRUE(player.WaitUntil([] { return !Spawner().SpawnedEnemies().front()->StatsValue().IsAlive(); }, 20));
+    player.Wait(2);
+    EXPECT_TRUE(Days().IsPredicatedStarted()) << "three more are to come";
+    ASSERT_TRUE(WaitForTheWaveEnd(90));
+    EXPECT_EQ(Days().CurrentDay(), 1);
+    EXPECT_EQ(Wallet(), 28);
 }
 
 }  // namespace tarvelo::grimhold
