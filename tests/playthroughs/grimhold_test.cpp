@@ -52,6 +52,9 @@ TEST_F(GrimholdPlay, TheFirstDayIsFoughtAtNightAndPaysItsRewardAndEveryCoin) {
     int fromTheLeft = 0;
     for (const auto& enemy : Spawner().SpawnedEnemies()) fromTheLeft += enemy->Object().Position().X < 0 ? 1 : 0;
     EXPECT_EQ(fromTheLeft, 2) << "both sides at once";
+    player.Wait(0.2);
+    EXPECT_TRUE(player.IsShown("LeftArrow"));
+    EXPECT_TRUE(player.IsShown("RightArrow"));
 
     ASSERT_TRUE(WaitForTheWaveEnd(60));
     EXPECT_FALSE(IsNight());
@@ -67,6 +70,28 @@ TEST_F(GrimholdPlay, TheFirstDayIsFoughtAtNightAndPaysItsRewardAndEveryCoin) {
     player.Tap("MultiplyButton");
     WatchAd(player);
     EXPECT_EQ(Wallet(), 56) << "the reward and the coins once more";
+}
+
+TEST_F(GrimholdPlay, AKillDropsACoinThatFliesToTheWalletWhenWalkedOverAndTheBodyFadesAway) {
+    OpenFromMenu();
+    Fight();
+    ASSERT_TRUE(player.WaitUntil([] { return !Objects().FindAll<CoinPresenter>().empty(); }, 30));
+    const Ref<CoinPresenter> coin = Objects().Find<CoinPresenter>();
+    const Ref<EnemyPresenter> fallen = [] {
+        for (const auto& enemy : Spawner().SpawnedEnemies()) {
+            if (!enemy->StatsValue().IsAlive()) return enemy;
+        }
+        return Ref<EnemyPresenter>{};
+    }();
+    ASSERT_TRUE(fallen);
+    EXPECT_EQ(fallen->Animator().CurrentState(), AnimationStates::Death);
+    player.Wait(0.8);
+    ASSERT_TRUE(WalkTo(coin->Object().Position().X, 6, 0.3F));
+    ASSERT_TRUE(player.WaitUntil([&] { return !coin->Object().IsActive(); }, 3)) << "it flies to the wallet";
+    EXPECT_GE(Wallet(), 2);
+    EXPECT_TRUE(Days().IsPredicatedStarted()) << "paid before the wave is over";
+    player.Wait(2.5);
+    EXPECT_FALSE(fallen->Object().IsActive()) << "the body has faded away";
 }
 
 TEST_F(GrimholdPlay, TheStickClimbsTheLadderAndTakesThePlayerDownItAndThroughTheHole) {
