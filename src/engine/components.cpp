@@ -30,7 +30,7 @@ namespace tarvelo::engine {
 void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.AddTasks<Inverter, Parallel, Repeater, Selector, Sequence, WaitTask>();
     registry.Add<AimConstraint, Animator, BoneFollower, Skeleton, StateAnimator, TwoBoneIk>();
-    registry.Add<NavAgent, NavSegment>();
+    registry.Add<CameraTargetGroup, NavAgent, NavSegment>();
     registry.Add<BehaviourTree, LineRenderer, ParticleSystem, Pooled, TrailRenderer, VirtualCamera>();
     registry.Add<BoxCollider, CapsuleCollider, CircleCollider, PolygonCollider, RigidBody>();
     registry.Add<FixedJoint, HingeJoint, SliderJoint, WheelJoint>();

@@ -9,31 +9,29 @@ using namespace engine;
 
 void CamerasHandler::Describe(Fields& fields) {
     fields.Required("playerCamera", _playerCamera);
-    fields.Optional("bossCamera", _bossCamera);
+    fields.Required("bossCamera", _bossCamera);
+    fields.Required("targetGroup", _targetGroup);
     fields.Optional("upgradeFX", _upgradeFX);
     fields.Optional("confetyFX", _confetyFX);
 }
 
 void CamerasHandler::Construct(GameObject& player) {
     _playerCamera->Follow(player);
-    if (_bossCamera) {
-        _bossCamera->Follow(player);
-        _cameras.push_back(_bossCamera);
-    }
-    _cameras.push_back(_playerCamera);
+    _bossCamera->Follow(_targetGroup->Object());
+    _targetGroup->AddMember(_playerCamera->Object(), 2, 2);
+    _cameras = {_bossCamera, _playerCamera};
 }
 
 void CamerasHandler::EnableBossCamera(GameObject& boss) {
-    if (!_bossCamera) return;
-    _bossCamera->Follow(boss);
+    _targetGroup->AddMember(boss, 1, 2);
     EnableCamera(*_bossCamera);
 }
 
 void CamerasHandler::EnablePlayerCamera() { EnableCamera(*_playerCamera); }
 
 void CamerasHandler::EnableCamera(VirtualCamera& camera) {
-    // Until cameras blend by priority, the one chosen is the only one on.
-    for (const Ref<VirtualCamera>& managed : _cameras) managed->SetEnabled(managed.Get() == &camera);
+    for (const Ref<VirtualCamera>& managed : _cameras) managed->SetPriority(MinPrioritet);
+    camera.SetPriority(MaxPrioritet);
 }
 
 }  // namespace tarvelo::grimhold

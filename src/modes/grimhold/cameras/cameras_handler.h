@@ -38,6 +38,7 @@ public:
 private:
     engine::Ref<engine::VirtualCamera> _playerCamera;
     engine::Ref<engine::VirtualCamera> _bossCamera;
+    engine::Ref<engine::CameraTargetGroup> _targetGroup;
     engine::Ref<engine::ParticleSystem> _upgradeFX;
     engine::Ref<engine::ParticleSystem> _confetyFX;
     std::vector<engine::Ref<engine::VirtualCamera>> _cameras;
