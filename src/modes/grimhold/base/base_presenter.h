@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "modes/grimhold/base/door_handler.h"
 #include "modes/grimhold/scene/factory.h"
 
 namespace tarvelo::grimhold {
@@ -17,6 +18,7 @@ public:
     virtual ~IBasePresenter() = default;
     virtual bool HasLeftEntrance() const = 0;
     virtual bool HasRightEntrance() const = 0;
+    virtual grimhold::IDoorHandler& DoorHandler() = 0;
 };
 
 /// One floor of a base: built, or waiting to be bought.
@@ -51,11 +53,13 @@ public:
 
     bool HasLeftEntrance() const override { return CheckEntrances(EntranceType::Left); }
     bool HasRightEntrance() const override { return CheckEntrances(EntranceType::Right); }
+    grimhold::IDoorHandler& DoorHandler() override { return _doorHandler; }
     const std::vector<engine::Ref<BaseBuildingFloor>>& Floors() const { return _baseBuildingFloors; }
 
 private:
     bool CheckEntrances(EntranceType side) const;
 
+    grimhold::DoorHandler _doorHandler;
     std::vector<engine::Ref<BaseBuildingFloor>> _baseBuildingFloors;
     engine::Ref<engine::GameObject> _navMesh;
 };

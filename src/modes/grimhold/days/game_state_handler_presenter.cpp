@@ -4,6 +4,7 @@
 
 #include "engine/content/content_library.h"
 #include "engine/core/log.h"
+#include "modes/grimhold/base/base_presenter.h"
 #include "modes/grimhold/coins/coin_presenter.h"
 #include "modes/grimhold/environment/nature_environment_handler.h"
 #include "services/analytics/analytic_service.h"
@@ -27,6 +28,7 @@ void GameStateHandlerPresenter::Construct(const GameStateComponents& components)
     _progressData = &*_gameData->ProgressData;
     _gameStatedata = &*_gameData->GameStateData;
     _currentDay = _gameStatedata->CurrentDay;
+    _doorsHandler = &_components.BasePresenter->DoorHandler();
     _gameState = GameState::Prepare;
     _gameStatedata->StateData->State = GameState::Prepare;
     SetCurrentConfig();
@@ -62,6 +64,8 @@ void GameStateHandlerPresenter::OnFigthStateStarted() {
     _isPredicatedStarted = true;
     _gameState = GameState::Fight;
     if (_components.SkyHandler != nullptr) _components.SkyHandler->SetNightEnvironment();
+    _doorsHandler->DisableFix();
+    _ropeHandler->TryChangeView(true);
     _components.EnemySpawner->StartWave([this](const ProgressSpawnedUpdate& progress) { OnProgressUpdated(progress); },
                                         [this] { OnWaveDone(); }, [this] { OnAllWavesDone(); });
     _components.HudGameStates->OnSpawnedUpdated(_gameStatedata->AllDays, 1, 1);
@@ -91,7 +95,9 @@ void GameStateHandlerPresenter::OnWaveDone() {
 
 void GameStateHandlerPresenter::OnAnyWaveDone() {
     _components.CoinsSpawner->CollectAll();
+    _ropeHandler->TryChangeView(false);
     if (_components.SkyHandler != nullptr) _components.SkyHandler->SetDayEnvironment();
+    _doorsHandler->TryEnableFix();
     _waveEnd();
 }
 
@@ -177,14 +183,23 @@ void GameStateHandlerPresenter::ResetProgress() {
     data.AllyUpgradeData = {};
     data.AllyRecruitShopData = {};
     data.AllyUpgradeShopData = {};
-    if (_components.GameMode != GameMode::Default) {
-        _gameStatedata->AllDays = 0;
-        _gameStatedata->CurrentDay = 0;
-        _progressData->BaseNumber = 0;
-        data.WeaponsData = {};
-    }
+    if (_components.GameMode != GameMode::Default) ResetEventProgress();
     // The next base is live already, so its fresh records must be stored with it at once.
     if (_components.SaveRecord) _components.SaveRecord();
+}
+
+void GameStateHandlerPresenter::ResetEventProgress() {
+    shell::GrimholdZData& data = *_gameData;
+    _gameStatedata->AllDays = 0;
+    _gameStatedata->CurrentDay = 0;
+    _progressData->BaseNumber = 0;
+    data.WeaponsData = {};
+    data.BaseData = {};
+    data.DoorsData = {};
+    data.AllyRecruitData = {};
+    data.AllyUpgradeData = {};
+    data.AllyRecruitShopData = {};
+    data.AllyUpgradeShopData = {};
 }
 
 void Raid::StartRaid(shell::RaidType type, std::function<void()> onDone) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/content/config.h"
+#include "modes/grimhold/base/door_handler.h"
 #include "modes/grimhold/enemies/enemy_spawner_presenter.h"
 #include "modes/grimhold/player/player_presenter.h"
 #include "shell/progress/grimhold_data.h"
@@ -76,6 +77,18 @@ public:
     virtual void StartRaid(shell::RaidType type, std::function<void()> onDone) = 0;
 };
 
+/// Where a scavenging day begins. There is nothing to scavenge yet, so it ends as it begins.
+class ScavengingRaid {
+public:
+    void Start(const std::function<void()>& onDone);
+};
+
+/// Where a full raid begins; as bare as the scavenging.
+class FullRaid {
+public:
+    void Start(const std::function<void()>& onDone);
+};
+
 /// The tutorial's view of the day flow.
 class ITutorInfo {
 public:
@@ -134,6 +147,7 @@ private:
     void OnLootingState(shell::RaidType type);
     void OnLootingDone();
     void ResetProgress();
+    void ResetEventProgress();
     const DayConfig& Today() const;
 
     std::vector<engine::Config<GameStatesConfig>> _configs;
@@ -146,6 +160,9 @@ private:
     shell::GrimholdZData* _gameData = nullptr;
     shell::ProgressData* _progressData = nullptr;
     shell::GameStateData* _gameStatedata = nullptr;
+    IDoorHandler* _doorsHandler = nullptr;
+    NoRopes _noRopes;
+    IRopeHandler* _ropeHandler = &_noRopes;
     shell::GameState _gameState = shell::GameState::None;
     int _currentDay = 0;
     int _coinsReward = 0;
@@ -156,7 +173,13 @@ private:
 /// Runs a looting day. There is nothing to loot yet: the raid ends as it begins.
 class Raid : public engine::Component, public IRaid {
 public:
+    void Construct(IFactory& factory) { _factory = &factory; }
     void StartRaid(shell::RaidType type, std::function<void()> onDone) override;
+
+private:
+    FullRaid _fullRaid;
+    ScavengingRaid _scavenging;
+    IFactory* _factory = nullptr;
 };
 
 }  // namespace tarvelo::grimhold

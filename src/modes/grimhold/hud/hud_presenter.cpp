@@ -260,8 +260,9 @@ void ChangeGameStateView::Describe(Fields& fields) {
 }
 
 void ChangeGameStateView::Construct(IWindowsViewHandler& windowsViewHandler, IGameStates& gameStatesHandler,
-                                    ICalendar& calendar, IProgressBar& progressBar, services::AdsService& adsService,
-                                    shell::GameMode gameMode, Component& owner) {
+                                    ICalendar& calendar, IProgressBar& progressBar, IBackpackHandler& backpackHandler,
+                                    services::AdsService& adsService, shell::GameMode gameMode, Component& owner) {
+    _backpackHandler = &backpackHandler;
     _windowsViewHandler = &windowsViewHandler;
     _gameStatesHandler = &gameStatesHandler;
     _calendar = &calendar;
@@ -279,11 +280,17 @@ void ChangeGameStateView::OnFigthStateStarted() {
     _fightCanvas.ShowFightText(*_owner);
     _gameStatesHandler->OnFigthStateStarted();
     _windowsViewHandler->OnFigthState();
+    _backpackHandler->LockButton();
+}
+
+void ChangeGameStateView::Dispose() {
+    if (_figthButton) _figthButton->Clicked.Clear();
 }
 
 void ChangeGameStateView::OnPrepareState() {
     _calendar->SetActive(true);
     _windowsViewHandler->OnPrepareState();
+    _backpackHandler->UnlockButton();
 }
 
 void ChangeGameStateView::OnLootingState() {
@@ -405,13 +412,13 @@ void HUDPresenter::Construct(const HUDComponents& components) {
     _attentionArrow.Construct(components.Camera, *components.Player, *this);
     if (components.GameMode == shell::GameMode::FreeROZov) {
         _gameState.Construct(_windowsViewHandler, *components.GameStatesHandler, _eventCalendar, _progressBar,
-                             *components.AdService, components.GameMode, *this);
+                             _backpackHandler, *components.AdService, components.GameMode, *this);
         _calendar.FadeOutNow();
         _eventCalendar.Construct(*components.Data->GameStateData);
         _walletView.Disable();
     } else {
         _gameState.Construct(_windowsViewHandler, *components.GameStatesHandler, _calendar, _progressBar,
-                             *components.AdService, components.GameMode, *this);
+                             _backpackHandler, *components.AdService, components.GameMode, *this);
         _eventCalendar.FadeOutNow();
         _calendar.Construct(*components.Data->GameStateData);
     }

@@ -34,6 +34,8 @@ class LoadSceneButton;
 
 namespace tarvelo::grimhold {
 
+class IBackpackHandler;
+
 class WalletView : public IWalletView {
 public:
     void Describe(engine::Fields& fields);
@@ -227,8 +229,10 @@ class ChangeGameStateView : public IHUDGameStates, public IGameRestart {
 public:
     void Describe(engine::Fields& fields);
     void Construct(IWindowsViewHandler& windowsViewHandler, IGameStates& gameStatesHandler, ICalendar& calendar,
-                   IProgressBar& progressBar, services::AdsService& adsService, shell::GameMode gameMode,
-                   engine::Component& owner);
+                   IProgressBar& progressBar, IBackpackHandler& backpackHandler, services::AdsService& adsService,
+                   shell::GameMode gameMode, engine::Component& owner);
+    /// Lets go of the fight button.
+    void Dispose();
 
     void OnPrepareState() override;
     void OnLootingState() override;
@@ -251,6 +255,7 @@ private:
     IProgressBar* _progressBar = nullptr;
     IGameStates* _gameStatesHandler = nullptr;
     IWindowsViewHandler* _windowsViewHandler = nullptr;
+    IBackpackHandler* _backpackHandler = nullptr;
     engine::Ref<engine::Component> _owner;
 };
 
@@ -285,6 +290,21 @@ public:
     void ShowDefaultWindow(float /*reward*/, std::function<void()> /*onGo*/, shell::GameMode /*gameMode*/) override {}
     void ShowLoadingWindow() override {}
     void ShowEventWindow() override {}
+};
+
+/// The backpack's button, barred during a fight.
+class IBackpackHandler {
+public:
+    virtual ~IBackpackHandler() = default;
+    virtual void LockButton() = 0;
+    virtual void UnlockButton() = 0;
+};
+
+/// Stands in for the backpack until the shop sells more than one firearm.
+class BackpackHandler : public IBackpackHandler {
+public:
+    void LockButton() override {}
+    void UnlockButton() override {}
 };
 
 /// Stands in for the slot buttons until the shop sells a second firearm.
@@ -326,6 +346,8 @@ public:
     const Calendar& GetCalendar() const { return _calendar; }
 
 private:
+    void OnDestroy() override { _gameState.Dispose(); }
+
     engine::Ref<engine::Joystick> _joystick;
     Calendar _calendar;
     Calendar _eventCalendar;
@@ -336,6 +358,7 @@ private:
     LoadNextBaseWindow _loadNextBaseWindow;
     WindowsViewHandler _windowsViewHandler;
     WeaponButtonsHandler _weaponButtonsHandler;
+    BackpackHandler _backpackHandler;
     engine::Ref<shell::LoadSceneButton> _homeButton;
     engine::Ref<shell::LoadSceneButton> _sandboxButton;
     engine::Ref<engine::GameObject> _bossHPBarPosition;
