@@ -130,9 +130,9 @@ void RandomPlayer::Idle() { _player.Wait(_random.Range(0.1F, 2)); }
 
 void RandomPlayer::ChangeSceneInMidDrag() {
     static constexpr std::array Destinations{LoadableScene::Menu, LoadableScene::Sandbox, LoadableScene::Sandbox,
-                                             LoadableScene::KillThem};
+                                             LoadableScene::KillThem, LoadableScene::AshvaleZ};
     static constexpr std::array Modes{GameMode::Default, GameMode::FreeROZov, GameMode::ThrowKnifeEvent,
-                                      GameMode::GravityGun};
+                                      GameMode::GravityGun, GameMode::BrenkoWars};
     const Vec2 from = PointOfInterest();
     const Vec2 to = AnyPoint();
     _player.Down(from);
