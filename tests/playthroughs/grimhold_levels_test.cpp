@@ -34,6 +34,13 @@ constexpr std::array FirstBase{
     Day{"day 7", true, 2 * 2 + 2 * 3 + 4 + 6 + 8 + 12 + 8},
 };
 
+bool IsColour(Color colour, unsigned rgb) {
+    const auto near = [](float channel, unsigned value) {
+        return std::abs(channel - static_cast<float>(value) / 255) < 0.01F;
+    };
+    return near(colour.R, rgb >> 16 & 0xFFU) && near(colour.G, rgb >> 8 & 0xFFU) && near(colour.B, rgb & 0xFFU);
+}
+
 shell::DayType SlotShows(int slot) { return Objects().Find<HUDPresenter>()->GetCalendar().Days().at(slot)->Shown(); }
 
 }  // namespace
@@ -45,6 +52,11 @@ TEST_F(GrimholdPlay, EveryWaveOfTheFirstBaseIsWonWithTheStickAndTheExitLeadsToTh
         SCOPED_TRACE(day.Label);
         if (!day.IsFight) continue;  // it passed with its reward as the day before ended
         ASSERT_EQ(player.Read("DayText"), day.Label);
+        if (std::string_view(day.Label) >= "day 5") {
+            const auto& slots = Objects().Find<HUDPresenter>()->GetCalendar().Days();
+            EXPECT_TRUE(IsColour(slots[4]->BackColor(), 0xffd23f)) << "today sits in the fifth slot";
+            EXPECT_TRUE(IsColour(slots[3]->BackColor(), 0x5fbf5a)) << "the day before it, survived";
+        }
         if (std::string_view(day.Label) == "day 6") {
             EXPECT_EQ(SlotShows(2), shell::DayType::Scav) << "from the fourth slot to the third";
             EXPECT_EQ(SlotShows(1), shell::DayType::NewWeapon);

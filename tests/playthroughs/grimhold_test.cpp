@@ -7,6 +7,7 @@
 #include "modes/grimhold/days/game_state_handler_presenter.h"
 #include "modes/grimhold/enemies/enemy_spawner_presenter.h"
 #include "modes/grimhold/environment/nature_environment_handler.h"
+#include "modes/grimhold/hud/bar.h"
 #include "modes/grimhold/hud/hud_presenter.h"
 #include "modes/grimhold/player/player_presenter.h"
 #include "modes/grimhold/weapons/fire_weapon_presenter.h"
@@ -53,6 +54,12 @@ TEST_F(GrimholdPlay, TheFirstDayIsFoughtAtNightAndPaysItsRewardAndEveryCoin) {
     for (const auto& enemy : Spawner().SpawnedEnemies()) fromTheLeft += enemy->Object().Position().X < 0 ? 1 : 0;
     EXPECT_EQ(fromTheLeft, 2) << "both sides at once";
     player.Wait(0.2);
+    for (const auto& enemy : Spawner().SpawnedEnemies()) {
+        const auto bars = Objects().FindAll<Bar>();
+        EXPECT_TRUE(std::ranges::any_of(bars, [&](const Ref<Bar>& bar) {
+            return IsNear(bar->Object().Position(), enemy->WuiPoint()->Position(), 0.01F);
+        })) << "a bar over each enemy";
+    }
     EXPECT_TRUE(player.IsShown("LeftArrow"));
     EXPECT_TRUE(player.IsShown("RightArrow"));
 

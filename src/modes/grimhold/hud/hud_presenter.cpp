@@ -92,6 +92,8 @@ void DayPresenter::SetIcon(shell::DayType type) {
 
 void DayPresenter::SetColor(Color color) { _back->SetColor(color); }
 
+Color DayPresenter::BackColor() const { return _back->Color(); }
+
 void Calendar::Describe(Fields& fields) {
     fields.Required("group", _group);
     fields.Required("dayText", _dayText);

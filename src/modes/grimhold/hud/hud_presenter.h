@@ -113,6 +113,7 @@ public:
     void SetIcon(shell::DayType type);
     void SetColor(engine::Color color);
     shell::DayType Shown() const { return _shown; }
+    engine::Color BackColor() const;
 
 private:
     engine::Ref<engine::Image> _back;
