@@ -1,6 +1,7 @@
 #include "app/modules.h"
 
 #include "modes/drumfire/components.h"
+#include "modes/grimhold/components.h"
 #include "modes/pellix/components.h"
 #include "modes/tolvern/components.h"
 #include "modes/velkin/components.h"
@@ -20,6 +21,7 @@ void RegisterModules(engine::ComponentRegistry& registry) {
     drumfire::RegisterComponents(registry);
     tolvern::RegisterComponents(registry);
     velkin::RegisterComponents(registry);
+    grimhold::RegisterComponents(registry);
 }
 
 }  // namespace tarvelo::app

@@ -1,6 +1,7 @@
 #include "engine/components.h"
 
 #include "engine/ai/behaviour_tree.h"
+#include "engine/ai/navigation.h"
 #include "engine/ai/standard_tasks.h"
 #include "engine/animation/skeleton/bone_follower.h"
 #include "engine/animation/skeleton/constraints.h"
@@ -33,6 +34,7 @@ namespace tarvelo::engine {
 void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.AddTasks<Inverter, Parallel, Repeater, Selector, Sequence, WaitTask>();
     registry.Add<AimConstraint, Animator, BoneFollower, Skeleton, SkinSet, StateAnimator, TwoBoneIk>();
+    registry.Add<CameraTargetGroup, NavAgent, NavSegment>();
     registry.Add<BehaviourTree, LineRenderer, ParticleSystem, Pooled, SplinePath, TrailRenderer, VirtualCamera>();
     registry.Add<BoxCollider, CapsuleCollider, CircleCollider, PolygonCollider, RigidBody>();
     registry.Add<FixedJoint, HingeJoint, SliderJoint, WheelJoint>();

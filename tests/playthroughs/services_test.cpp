@@ -231,7 +231,7 @@ TEST_F(ServicesPlay, ASceneChangeShowsAnInterstitialOncePerCooldown) {
     player.Wait(1);
     EXPECT_EQ(Scenes().ActiveName(), "Grimhold");
 
-    TapAndLoad("MenuButton");
+    TapAndLoad("HomeButton");
     EXPECT_EQ(Scenes().ActiveName(), "Menu");
     EXPECT_THAT(Reported("local_impression"),
                 ElementsAre(R"({"ad_platform":"local","ad_unit_name":"placeholder","ad_format":"Interstitial",)"

@@ -72,13 +72,13 @@ TEST_F(ShellPlay, ASceneButtonLoadsBehindTheViewAndTheMenuButtonReturns) {
     EXPECT_EQ(player.Read("LoadingText"), "LOADING.");
     ASSERT_TRUE(player.WaitUntil([] { return Scenes().ActiveName() == "Grimhold"; }, 1));
     player.Wait(0.4);
-    EXPECT_THROW(player.Tap("MenuButton"), std::exception) << "the view covers the scene";
+    EXPECT_THROW(player.Tap("HomeButton"), std::exception) << "the view covers the scene";
     player.Wait(0.15);
     EXPECT_FALSE(player.IsShown("LoadingText"));
 
     Time().SetScale(0.25F);
     Master().SetGameMode(GameMode::Tolvern);
-    player.Tap("MenuButton");
+    player.Tap("HomeButton");
     player.Wait(0.7);
     EXPECT_TRUE(player.IsShown("SandboxButton"));
     EXPECT_FALSE(player.IsShown("LoadingText"));

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/camera/virtual_camera.h"
 #include "engine/core/event.h"
 #include "engine/core/roster.h"
 
@@ -17,6 +20,11 @@ public:
     Event<> Updated;
 
     void Update();
+
+private:
+    const VirtualCamera* _live = nullptr;
+    std::optional<CameraShot> _blendFrom;
+    float _blendElapsed = 0;
 };
 
 CameraDirector& Director();

@@ -1,7 +1,10 @@
 #include "engine/camera/virtual_camera.h"
 
+#include <algorithm>
+
 #include "engine/camera/camera_director.h"
 #include "engine/content/fields.h"
+#include "engine/core/game_object.h"
 #include "engine/render/display.h"
 
 namespace tarvelo::engine {
@@ -39,6 +42,7 @@ void CameraNoise::Describe(Fields& fields) {
 void VirtualCamera::Describe(Fields& fields) {
     fields.Optional("size", _size);
     fields.Optional("priority", _priority);
+    fields.Optional("blendTime", _blendTime);
     fields.Optional("target", _target);
     fields.Optional("framing", Framing);
     fields.Optional("noise", Noise);
@@ -55,7 +59,43 @@ void VirtualCamera::OnEnable() {
 
 void VirtualCamera::OnDisable() { Director().Cameras.Leave(_seat); }
 
+void CameraTargetGroup::Member::Describe(Fields& fields) {
+    fields.Required("target", Target);
+    fields.Optional("weight", Weight);
+    fields.Optional("radius", Radius);
+}
+
+void CameraTargetGroup::Describe(Fields& fields) { fields.Optional("members", _members); }
+
+void CameraTargetGroup::AddMember(Ref<GameObject> target, float weight, float radius) {
+    _members.push_back({std::move(target), weight, radius});
+}
+
+std::optional<Rect> CameraTargetGroup::Bounds() const {
+    std::optional<Rect> bounds;
+    for (const Member& member : _members) {
+        if (!member.Target || !member.Target->IsActive()) continue;
+        const Rect around = Rect::Around(member.Target->Position(), Vec2{2, 2} * member.Radius);
+        bounds = bounds ? Rect{Min(bounds->Min, around.Min), Max(bounds->Max, around.Max)} : around;
+    }
+    return bounds;
+}
+
+void CameraTargetGroup::Gather() {
+    Vec2 sum;
+    float weights = 0;
+    for (const Member& member : _members) {
+        if (!member.Target || !member.Target->IsActive() || member.Weight <= 0) continue;
+        sum += member.Target->Position() * member.Weight;
+        weights += member.Weight;
+    }
+    if (weights > 0) Object().SetPosition(sum / weights);
+}
+
 void VirtualCamera::Advance(float seconds) {
+    if (_target) {
+        if (const auto group = _target->GetComponent<CameraTargetGroup>()) group->Gather();
+    }
     if (_target) ChaseTarget(seconds);
     _noisePhase += 2 * Pi * Noise.Rate * Noise.Frequency * seconds;
     _hasShown = true;
@@ -80,7 +120,16 @@ void VirtualCamera::ChaseTarget(float seconds) {
 
 CameraShot VirtualCamera::Shot() const {
     const Vec2 shake{Wobble(_noisePhase), Wobble(_noisePhase * 0.81 + 2)};
-    return {Object().DrawnPose().Position + shake * (Noise.Reach * Noise.Amplitude), _size};
+    float size = _size;
+    // A group is kept wholly in view: the shot grows until its bounds fit around the camera's place.
+    if (const auto group = _target ? _target->GetComponent<CameraTargetGroup>() : nullptr) {
+        if (const std::optional<Rect> bounds = group->Bounds()) {
+            const Vec2 centre = Object().Position();
+            const Vec2 reach = Max(bounds->Max - centre, centre - bounds->Min);
+            size = std::max({size, reach.Y, reach.X / Display().Aspect()});
+        }
+    }
+    return {Object().DrawnPose().Position + shake * (Noise.Reach * Noise.Amplitude), size};
 }
 
 }  // namespace tarvelo::engine

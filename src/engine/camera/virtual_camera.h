@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/core/component.h"
 
@@ -32,6 +33,29 @@ struct CameraShot {
     float Size;
 };
 
+/// Sits at the weighted middle of its members, which a camera that follows it keeps wholly in view, each with the
+/// room of its radius. In content: `members: [{target: ..., weight: 1, radius: 2}]`.
+class CameraTargetGroup : public Component {
+public:
+    struct Member {
+        Ref<GameObject> Target;
+        float Weight = 1;
+        float Radius = 1;
+        void Describe(Fields& fields);
+    };
+
+    void Describe(Fields& fields) override;
+    void AddMember(Ref<GameObject> target, float weight, float radius);
+    const std::vector<Member>& Members() const { return _members; }
+    /// Around every member and its radius; empty without one.
+    std::optional<Rect> Bounds() const;
+    /// Moves to the middle now. The director asks before it frames the group.
+    void Gather();
+
+private:
+    std::vector<Member> _members;
+};
+
 /// Steers the main camera, which is on another object. With a target its object moves to frame that;
 /// without one it stays wherever it is put.
 class VirtualCamera : public Component {
@@ -46,6 +70,11 @@ public:
     void SetSize(float size) { _size = size; }
 
     Ref<GameObject> Target() const { return _target; }
+    /// The director blends to the camera with the highest; a change at run time blends over the new camera's
+    /// `blendTime` (in content), seconds of game time.
+    int Priority() const { return _priority; }
+    void SetPriority(int priority) { _priority = priority; }
+    float BlendTime() const { return _blendTime; }
 
     /// Glides there, unless it has shown nothing yet. An empty target ends the following.
     void Follow(Ref<GameObject> target);
@@ -62,6 +91,7 @@ private:
 
     float _size = 5;
     int _priority = 0;
+    float _blendTime = 0;
     Ref<GameObject> _target;
 
     std::optional<Vec2> _lastTargetPosition;

@@ -35,6 +35,28 @@ TEST_F(SkeletonTest, FadesBetweenClipsAndLeavesOtherChannelsToCode) {
     EXPECT_EQ(lower->LocalAngle(), 60);
 }
 
+TEST_F(SkeletonTest, AFadedTrackLetsTheOneUnderItShowAgainUnlessAClipComesFirst) {
+    animator->Play("bent", {.Fade = 0});
+    animator->Play("raised", {.Track = 2, .Fade = 0});
+    animator->FadeOut(2, 0.2F, 0.1F);
+    player.Wait(0.05);
+    EXPECT_EQ(upper->LocalAngle(), 80) << "the delay holds it";
+    player.Wait(0.4);
+    EXPECT_NEAR(upper->LocalAngle(), 0, 0.1);
+    EXPECT_FALSE(animator->Current(2));
+
+    animator->Play("raised", {.Track = 2, .Fade = 0});
+    animator->FadeOut(2, 0, 0.2F);
+    player.Wait(0.1);
+    animator->Play("raised", {.Track = 2, .Fade = 0});
+    player.Wait(0.4);
+    EXPECT_EQ(upper->LocalAngle(), 80) << "a new clip calls the fade off";
+
+    animator->FadeOut(2);
+    player.RunFrames(2);
+    EXPECT_NEAR(upper->LocalAngle(), 0, 0.1) << "at once";
+}
+
 TEST_F(SkeletonTest, BlendsOnAPlane) {
     animator->Play("mixed", {.Fade = 0});
     for (const auto& [place, angles] :

@@ -76,3 +76,34 @@ TEST_F(Following, NoiseShakesThePictureOfTheLiveCameraAndLeavesNoTrace) {
 
 }  // namespace
 }  // namespace tarvelo::engine
+
+namespace tarvelo::engine {
+namespace {
+
+TEST_F(Following, APriorityRaisedAtRunTimeBlendsOverTheNewCamerasTimeAndAGroupStaysInView) {
+    MakeRig("size: 5, priority: 2");
+    const auto group = Make("components: {CameraTargetGroup: {}}");
+    const auto near = Make("position: [0, 0]");
+    const auto far = Make("position: [30, 0]");
+    const auto second = MakeRig("size: 5, priority: 1, blendTime: 1");
+    group->GetComponent<CameraTargetGroup>()->AddMember(near, 1, 2);
+    group->GetComponent<CameraTargetGroup>()->AddMember(far, 3, 2);
+    second->Follow(group);
+    player.Wait(1);
+    EXPECT_TRUE(IsNear(camera->Object().Position(), {}, 0.01F));
+
+    second->SetPriority(3);
+    player.Wait(0.5);
+    const float midway = camera->Object().Position().X;
+    EXPECT_GT(midway, 2);
+    EXPECT_LT(midway, 20) << "on its way";
+    player.Wait(1);
+    EXPECT_NEAR(group->Position().X, 22.5F, 0.01F) << "the weighted middle";
+    EXPECT_NEAR(camera->Object().Position().X, 22.5F, 0.1F);
+    const Rect view = camera->View();
+    EXPECT_LE(view.Min.X, -2 + 0.01F) << "the near member, with its radius, is in view";
+    EXPECT_GE(view.Max.X, 32 - 0.01F);
+}
+
+}  // namespace
+}  // namespace tarvelo::engine

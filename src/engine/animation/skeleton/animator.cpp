@@ -24,6 +24,7 @@ Ref<TrackEntry> Animator::Play(std::string_view clip, PlayOptions options) {
 
     if (options.Track >= static_cast<int>(_tracks.size())) _tracks.resize(options.Track + 1);
     Track& track = _tracks.at(options.Track);
+    track.IsLeaving = false;
 
     // The very first clip has nothing to fade from.
     track.Fade = track.Entries.empty() && options.Track == 0 ? 0 : options.Fade.value_or(_fade);
@@ -60,8 +61,33 @@ void Animator::Animate() {
     }
 }
 
+void Animator::FadeOut(int track, float fade, float delay) {
+    if (track >= static_cast<int>(_tracks.size()) || _tracks[track].Entries.empty()) return;
+    Track& leaving = _tracks[track];
+    leaving.IsLeaving = true;
+    leaving.LeaveDelay = delay;
+    leaving.LeaveFade = fade;
+}
+
+void Animator::Leave(Track& track, float seconds) {
+    const float step = track.LeaveFade > 0 ? seconds / track.LeaveFade : 1;
+    for (const auto& entry : track.Entries) {
+        entry->_weight = std::max(entry->_weight - step, 0.0F);
+        entry->Advance(seconds, _blend);
+    }
+    std::erase_if(track.Entries, [](const auto& entry) { return entry->_weight < 1e-3F; });
+    if (track.Entries.empty()) track.IsLeaving = false;
+}
+
 void Animator::Advance(Track& track, float seconds) {
     if (track.Entries.empty()) return;
+    if (track.IsLeaving) {
+        track.LeaveDelay -= seconds;
+        if (track.LeaveDelay <= 0) {
+            Leave(track, seconds);
+            return;
+        }
+    }
     TrackEntry& current = *track.Entries.back();
     const float weight = track.Fade > 0 ? std::min(current._weight + seconds / track.Fade, 1.0F) : 1;
     const float shareKept = weight < 1 ? (1 - weight) / (1 - current._weight) : 0;

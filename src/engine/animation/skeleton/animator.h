@@ -43,6 +43,9 @@ public:
     /// Empty when nothing has been played on that track.
     Ref<TrackEntry> Current(int track = 0) const;
     bool IsPlaying(std::string_view clip, int track = 0) const;
+    /// Lets the clips of a track go, over `fade` seconds, once `delay` seconds have passed; what lies under the
+    /// track shows again. A clip played on the track in the meantime calls that off.
+    void FadeOut(int track, float fade = 0, float delay = 0);
 
     float Speed() const { return _speed; }
     void SetSpeed(float speed) { _speed = std::max(speed, 0.0F); }
@@ -65,9 +68,13 @@ private:
     struct Track {
         std::vector<std::unique_ptr<TrackEntry>> Entries;  // the last is the current one
         float Fade = 0;
+        bool IsLeaving = false;
+        float LeaveDelay = 0;
+        float LeaveFade = 0;
     };
 
     void Advance(Track& track, float seconds);
+    void Leave(Track& track, float seconds);
 
     Config<AnimationSet> _animations;
     std::string _firstClip;

@@ -1,0 +1,66 @@
+#include "modes/grimhold/base/base_presenter.h"
+
+#include "engine/core/game_object.h"
+#include "modes/grimhold/enemies/enemy_spawner_presenter.h"
+
+namespace tarvelo::grimhold {
+
+using namespace engine;
+
+void BaseBuildingFloor::Describe(Fields& fields) {
+    fields.Optional("type", _type);
+    fields.Optional("entranceType", _entranceType);
+    fields.Optional("builded", _builded);
+}
+
+void BaseBuildingFloor::Construct(shell::FloorData& record) {
+    _floorData = &record;
+    if (record.FloorType != shell::FloorType::Default) {
+        _type = record.FloorType;
+        _builded = record.Builded;
+    } else {
+        record.FloorType = _type;
+        record.Builded = _builded;
+    }
+    Object().SetActive(_builded);
+}
+
+void BaseBuildingFloor::Activate(const std::function<void()>& onFloorBuildCallback) {
+    Object().SetActive(true);
+    _builded = true;
+    if (onFloorBuildCallback) onFloorBuildCallback();
+    UpdateData();
+}
+
+void BaseBuildingFloor::UpdateData() {
+    if (_floorData == nullptr) return;
+    _floorData->FloorType = _type;
+    _floorData->Builded = _builded;
+}
+
+void BasePresenter::Describe(Fields& fields) {
+    Entity::Describe(fields);
+    fields.Required("baseBuildingFloors", _baseBuildingFloors);
+    fields.Optional("navMesh", _navMesh);
+}
+
+void BasePresenter::Construct(const BaseComponents& components,
+                              const std::function<void(IEnemySpawner*)>& onConstruct) {
+    shell::GrimholdZBaseData& data = *components.Data->BaseData;
+    // A record written for a base with fewer floors gets fresh records for the rest.
+    while (data.FloorDatas.size() < _baseBuildingFloors.size()) data.FloorDatas.emplace_back();
+    for (std::size_t i = 0; i < _baseBuildingFloors.size(); ++i) _baseBuildingFloors[i]->Construct(*data.FloorDatas[i]);
+    if (_navMesh) _navMesh->SetActive(true);
+    const auto spawner = Object().GetComponentInChildren<EnemySpawnerPresenter>();
+    if (onConstruct) onConstruct(spawner.Get());
+}
+
+bool BasePresenter::CheckEntrances(EntranceType side) const {
+    for (const Ref<BaseBuildingFloor>& floor : _baseBuildingFloors) {
+        if (!floor->Object().IsActive()) continue;
+        if (floor->GetEntranceType() == side || floor->GetEntranceType() == EntranceType::Both) return true;
+    }
+    return false;
+}
+
+}  // namespace tarvelo::grimhold

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "modes/grimhold/base/door_handler.h"
+#include "modes/grimhold/scene/factory.h"
+
+namespace tarvelo::grimhold {
+
+class EnemySpawnerPresenter;
+class IEnemySpawner;
+
+enum class EntranceType { Default, Left, Right, Both };
+
+class IBasePresenter {
+public:
+    virtual ~IBasePresenter() = default;
+    virtual bool HasLeftEntrance() const = 0;
+    virtual bool HasRightEntrance() const = 0;
+    virtual grimhold::IDoorHandler& DoorHandler() = 0;
+};
+
+/// One floor of a base: built, or waiting to be bought.
+class BaseBuildingFloor : public engine::Component {
+public:
+    void Describe(engine::Fields& fields) override;
+    void Construct(shell::FloorData& record);
+    void Activate(const std::function<void()>& onFloorBuildCallback);
+    void UpdateData();
+
+    bool Builded() const { return _builded; }
+    EntranceType GetEntranceType() const { return _entranceType; }
+    shell::FloorType Type() const { return _type; }
+
+private:
+    shell::FloorType _type = shell::FloorType::Default;
+    EntranceType _entranceType = EntranceType::Default;
+    shell::FloorData* _floorData = nullptr;
+    bool _builded = false;
+};
+
+struct BaseComponents {
+    shell::GameMode GameMode = shell::GameMode::Default;
+    shell::GrimholdZData* Data = nullptr;
+};
+
+/// A base: its floors, its entrances and the spawner of its enemies.
+class BasePresenter : public Entity<BaseType>, public IBasePresenter {
+public:
+    void Describe(engine::Fields& fields) override;
+    void Construct(const BaseComponents& components, const std::function<void(IEnemySpawner*)>& onConstruct);
+
+    bool HasLeftEntrance() const override { return CheckEntrances(EntranceType::Left); }
+    bool HasRightEntrance() const override { return CheckEntrances(EntranceType::Right); }
+    grimhold::IDoorHandler& DoorHandler() override { return _doorHandler; }
+    const std::vector<engine::Ref<BaseBuildingFloor>>& Floors() const { return _baseBuildingFloors; }
+
+private:
+    bool CheckEntrances(EntranceType side) const;
+
+    grimhold::DoorHandler _doorHandler;
+    std::vector<engine::Ref<BaseBuildingFloor>> _baseBuildingFloors;
+    engine::Ref<engine::GameObject> _navMesh;
+};
+
+}  // namespace tarvelo::grimhold

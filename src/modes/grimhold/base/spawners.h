@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "modes/grimhold/base/base_presenter.h"
+#include "modes/grimhold/scene/factory.h"
+
+namespace tarvelo::grimhold {
+
+class PlayerPresenter;
+
+/// Which bases there are, for the normal game and for each event.
+struct BasesConfig {
+    std::vector<BaseType> BasePresenters;
+    std::vector<BaseType> EventbasePresenters;
+    std::vector<BaseType> GorvakPresenters;
+
+    void Describe(engine::Fields& fields) {
+        fields.Required("BasePresenters", BasePresenters);
+        fields.Optional("EventbasePresenters", EventbasePresenters);
+        fields.Optional("GorvakPresenters", GorvakPresenters);
+    }
+};
+
+/// Builds the base of the current base number.
+class BaseSpawnerPresenter : public Spawner<BaseType> {
+public:
+    using OnSpawned = std::function<void(BasePresenter&, IEnemySpawner*)>;
+
+    void Describe(engine::Fields& fields) override { fields.Required("basesConfig", _basesConfig); }
+    void Construct(IFactory& factory, engine::Ref<engine::GameObject> parentConteiner, shell::ProgressData& progress,
+                   const BaseComponents& baseComponents, const OnSpawned& onSpawned, shell::GameMode gameMode);
+    engine::Ref<BasePresenter> SpawnedBase() const { return _spawnedBase; }
+
+private:
+    BasesConfig _basesConfig;
+    engine::Ref<BasePresenter> _spawnedBase;
+};
+
+/// Makes the player that suits the game mode.
+class PlayerSpawnerPresenter : public Spawner<BaseType> {
+public:
+    void Describe(engine::Fields& fields) override { fields.Required("spawnPoint", _spawnPoint); }
+    void Construct(IFactory& factory, shell::GameMode gameMode, const std::function<void(PlayerPresenter&)>& onSpawned);
+
+private:
+    engine::Ref<engine::GameObject> _spawnPoint;
+    engine::Ref<PlayerPresenter> _spawned;
+};
+
+}  // namespace tarvelo::grimhold

@@ -1,0 +1,37 @@
+#include "modes/grimhold/components.h"
+
+#include "engine/content/component_registry.h"
+#include "modes/grimhold/base/base_presenter.h"
+#include "modes/grimhold/base/spawners.h"
+#include "modes/grimhold/cameras/cameras_handler.h"
+#include "modes/grimhold/coins/coin_presenter.h"
+#include "modes/grimhold/coins/wallet_presenter.h"
+#include "modes/grimhold/days/exit_zone_spot.h"
+#include "modes/grimhold/days/game_state_handler_presenter.h"
+#include "modes/grimhold/enemies/enemy_presenter.h"
+#include "modes/grimhold/enemies/enemy_spawner_presenter.h"
+#include "modes/grimhold/enemies/enemy_tasks.h"
+#include "modes/grimhold/environment/nature_environment_handler.h"
+#include "modes/grimhold/hud/bar.h"
+#include "modes/grimhold/hud/hud_presenter.h"
+#include "modes/grimhold/player/character_blinker.h"
+#include "modes/grimhold/player/player_presenter.h"
+#include "modes/grimhold/scene/composite_root.h"
+#include "modes/grimhold/weapons/bullet_presenter.h"
+#include "modes/grimhold/weapons/deleyed_fx_destroy.h"
+#include "modes/grimhold/weapons/fire_weapon_presenter.h"
+
+namespace tarvelo::grimhold {
+
+void RegisterComponents(engine::ComponentRegistry& registry) {
+    registry.Add<CompositeRoot, GameStateHandlerPresenter, Raid, ExitZoneSpot, NatureEnvironmentHandler>();
+    registry.Add<BaseSpawnerPresenter, PlayerSpawnerPresenter, BasePresenter, BaseBuildingFloor>();
+    registry.Add<EnemySpawnerPresenter, SpawnPoint, EnemyPresenter, CharacterBlinker>();
+    registry.Add<PlayerPresenter, FireWeaponPresenter, BulletPresenter, DeleyedFXDestroy>();
+    registry.Add<WalletPresenter, CoinsSpawnerPresenter, CoinPresenter, Bar, HUDPresenter, DayPresenter>();
+    registry.Add<CamerasHandler>();
+    registry.AddTasks<GetNearbyPlayer, GetMinDistancePlayer, GetNearbyDoor>();
+    registry.AddTasks<SetEnemyMovement, SetEnemyAttack, SetDoorAttack>();
+}
+
+}  // namespace tarvelo::grimhold

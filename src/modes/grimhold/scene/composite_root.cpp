@@ -1,0 +1,167 @@
+#include "modes/grimhold/scene/composite_root.h"
+
+#include "engine/content/fields.h"
+#include "engine/core/game_object.h"
+#include "engine/physics/physics_world.h"
+#include "engine/render/camera.h"
+#include "modes/grimhold/base/spawners.h"
+#include "modes/grimhold/cameras/cameras_handler.h"
+#include "modes/grimhold/coins/coin_presenter.h"
+#include "modes/grimhold/days/exit_zone_spot.h"
+#include "modes/grimhold/days/game_state_handler_presenter.h"
+#include "modes/grimhold/enemies/enemy_spawner_presenter.h"
+#include "modes/grimhold/environment/nature_environment_handler.h"
+#include "modes/grimhold/hud/bar.h"
+#include "modes/grimhold/hud/hud_presenter.h"
+#include "modes/grimhold/player/input.h"
+#include "modes/grimhold/player/player_presenter.h"
+#include "services/ads/ads_service.h"
+#include "shell/boot/composite_master.h"
+#include "shell/progress/session_progress_service.h"
+#include "shell/toolkit/scene_physics.h"
+
+namespace tarvelo::grimhold {
+
+using namespace engine;
+using shell::GameMode;
+
+CompositeRoot::CompositeRoot() = default;
+CompositeRoot::~CompositeRoot() = default;
+
+void CompositeRoot::Describe(Fields& fields) {
+    fields.Required("camera", _camera);
+    fields.Required("camerasHandler", _camerasHandler);
+    fields.Required("baseContainer", _baseContainer);
+    fields.Required("barsContainer", _barsContainer);
+    fields.Required("propsContainer", _propsContainer);
+    fields.Optional("alliesContainer", _alliesContainer);
+    fields.Required("enemiesContainer", _enemiesContainer);
+    fields.Required("exitZoneSpot", _exitZoneSpot);
+    fields.Required("raid", _raid);
+    fields.Required("natureEnvironmentHandler", _natureEnvironmentHandler);
+    fields.Required("hudPresenter", _hudPresenter);
+    fields.Required("walletPresenter", _walletPresenter);
+    fields.Required("baseSpawnerPresenter", _baseSpawnerPresenter);
+    fields.Required("coinsSpawnerPresenter", _coinsSpawnerPresenter);
+    fields.Required("playerSpawnerPresenter", _playerSpawnerPresenter);
+    fields.Required("gameStateHandlerPresenter", _gameStateHandlerPresenter);
+    fields.Required("scenePhysics", _scenePhysics);
+    fields.Required("factory", _factory);
+}
+
+void CompositeRoot::OnCreate() {
+    _compositeMaster = shell::CompositeMaster::InstanceOrBoot();
+    if (_compositeMaster) Construct(*_compositeMaster);
+}
+
+void CompositeRoot::InitializeProgress(GameMode gameMode) {
+    const shell::SessionProgressService& progress = _compositeMaster->SessionProgressService();
+    switch (gameMode) {
+        case GameMode::FreeROZov:
+            _gameData = progress.EventGrimholdZData();
+            break;
+        case GameMode::BrenkoWars:
+            _gameData = progress.BrenkoWarsEventData();
+            break;
+        default:
+            _gameData = progress.GrimholdZData();
+            break;
+    }
+    StartCoroutine(Saving());
+}
+
+void CompositeRoot::Save() {
+    shell::SessionProgressService& progress = _compositeMaster->SessionProgressService();
+    switch (_gameMode) {
+        case GameMode::FreeROZov:
+            progress.SetEventGrimholdZData(_gameData);
+            break;
+        case GameMode::BrenkoWars:
+            progress.SetBrenkoWarsEventData(_gameData);
+            break;
+        default:
+            progress.SetGrimholdZData(_gameData);
+            break;
+    }
+}
+
+Routine CompositeRoot::Saving() {
+    for (;;) {
+        co_await RealSeconds(SaveInterval);
+        Save();
+    }
+}
+
+void CompositeRoot::Construct(shell::CompositeMaster& master) {
+    Physics().SetStepMode(StepMode::Automatic);
+    _scenePhysics->Initialize();
+    _gameMode = master.GameMode();
+    _adsService = &master.AdsService();
+    InitializeProgress(_gameMode);
+    _factory.Construct();
+    _inputRoot = std::make_unique<InputRoot>(*_hudPresenter);
+
+    _playerSpawnerPresenter->Construct(_factory, _gameMode,
+                                       [this](PlayerPresenter& player) { _playerPresenter = player; });
+    BaseComponents baseComponents{_gameMode, &_gameData};
+    _baseSpawnerPresenter->Construct(
+        _factory, _baseContainer, *_gameData.ProgressData, baseComponents,
+        [this](BasePresenter& base, IEnemySpawner* enemySpawner) {
+            _basePresenter = base;
+            _enemySpawnerPresenter = dynamic_cast<EnemySpawnerPresenter*>(enemySpawner);
+        },
+        _gameMode);
+
+    HUDComponents hudComponents;
+    hudComponents.CompositeMaster = &master;
+    hudComponents.Camera = _camera;
+    hudComponents.Player = _playerPresenter->Object();
+    hudComponents.Data = &_gameData;
+    hudComponents.GameMode = _gameMode;
+    hudComponents.AdService = _adsService;
+    hudComponents.GameStatesHandler = _gameStateHandlerPresenter.Get();
+    _hudPresenter->Construct(hudComponents);
+
+    const auto bar = _factory.Create(HealthsBarType::PlayerHP).As<Bar>();
+    bar->Object().SetParent(_barsContainer);
+    _playerPresenter->Construct(_gameData, *_inputRoot, *_gameStateHandlerPresenter, *_gameStateHandlerPresenter, *bar,
+                                &_hudPresenter->GetWeaponButtonsHandler(), _factory);
+
+    _walletPresenter->Construct(*_gameData.WalletData, _hudPresenter->GetWalletView());
+    _coinsSpawnerPresenter->Construct(_camera, _propsContainer, _hudPresenter->CoinIconPosition(), _factory,
+                                      *_walletPresenter, _gameMode);
+
+    EnemySpawnerComponents enemyComponents;
+    enemyComponents.Data = &*_gameData.ProgressData;
+    enemyComponents.EnemiesContainer = _enemiesContainer;
+    enemyComponents.BarsContainer = _barsContainer;
+    enemyComponents.BossBarPosition = _hudPresenter->BossHPBarPosition();
+    enemyComponents.Factory = &_factory;
+    enemyComponents.CoinsSpawner = _coinsSpawnerPresenter.Get();
+    enemyComponents.BasePresenter = _basePresenter.Get();
+    enemyComponents.AtentionArrow = &_hudPresenter->GetAtentionArrow();
+    enemyComponents.CamerasHandler = _camerasHandler.Get();
+    _enemySpawnerPresenter->Construct(enemyComponents);
+
+    GameStateComponents stateComponents;
+    stateComponents.Raid = _raid.Get();
+    stateComponents.Data = &_gameData;
+    stateComponents.GameMode = _gameMode;
+    stateComponents.SkyHandler = _natureEnvironmentHandler.Get();
+    stateComponents.EnemySpawner = _enemySpawnerPresenter.Get();
+    stateComponents.CoinsSpawner = _coinsSpawnerPresenter.Get();
+    stateComponents.HudGameStates = &_hudPresenter->GameStates();
+    stateComponents.GameRestartHUD = &_hudPresenter->GameRestart();
+    stateComponents.BasePresenter = _basePresenter.Get();
+    stateComponents.LoadNextBaseWindow = &_hudPresenter->LoadNextBase();
+    stateComponents.AnalyticService = &master.AnalyticService();
+    stateComponents.SaveRecord = [this] { Save(); };
+    _gameStateHandlerPresenter->Construct(stateComponents);
+
+    _camerasHandler->Construct(_playerPresenter->Object());
+    _exitZoneSpot->Construct(&_hudPresenter->LoadNextBase(), &_hudPresenter->EventWindowDisplay(), _gameMode,
+                             &master.EventRewardHandler());
+    _natureEnvironmentHandler->Construct(_gameMode);
+}
+
+}  // namespace tarvelo::grimhold

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <memory>
+
+#include "modes/grimhold/scene/factory.h"
+#include "shell/progress/grimhold_data.h"
+#include "shell/scenes/game_mode.h"
+#include "shell/toolkit/coroutine_host.h"
+
+namespace tarvelo::engine {
+class Camera;
+}
+
+namespace tarvelo::services {
+class AdsService;
+}
+
+namespace tarvelo::shell {
+class CompositeMaster;
+}
+
+namespace tarvelo::grimhold {
+
+class BasePresenter;
+class BaseSpawnerPresenter;
+class CamerasHandler;
+class CoinsSpawnerPresenter;
+class EnemySpawnerPresenter;
+class ExitZoneSpot;
+class GameStateHandlerPresenter;
+class HUDPresenter;
+class InputRoot;
+class NatureEnvironmentHandler;
+class PlayerPresenter;
+class PlayerSpawnerPresenter;
+class Raid;
+}  // namespace tarvelo::grimhold
+
+namespace tarvelo::shell {
+class ScenePhysics;
+}
+
+namespace tarvelo::grimhold {
+class WalletPresenter;
+
+/// Starts the base-defence scene: picks the record of the game mode, wires everything in one order, and writes the
+/// record back every two seconds.
+class CompositeRoot : public shell::CoroutineHost<> {
+public:
+    static constexpr float SaveInterval = 2;
+
+    CompositeRoot();
+    ~CompositeRoot() override;
+
+    void Describe(engine::Fields& fields) override;
+
+    shell::GrimholdZData& Data() { return _gameData; }
+    engine::Ref<PlayerPresenter> Player() const { return _playerPresenter; }
+    engine::Ref<BasePresenter> Base() const { return _basePresenter; }
+    engine::Ref<EnemySpawnerPresenter> EnemySpawner() const { return _enemySpawnerPresenter; }
+    /// Stores the record through the setter of the game mode's record.
+    void Save();
+
+private:
+    void OnCreate() override;
+    void Construct(shell::CompositeMaster& master);
+    void InitializeProgress(shell::GameMode gameMode);
+    engine::Routine Saving();
+
+    engine::Ref<engine::Camera> _camera;
+    engine::Ref<CamerasHandler> _camerasHandler;
+    engine::Ref<engine::GameObject> _baseContainer;
+    engine::Ref<engine::GameObject> _barsContainer;
+    engine::Ref<engine::GameObject> _propsContainer;
+    engine::Ref<engine::GameObject> _alliesContainer;
+    engine::Ref<engine::GameObject> _enemiesContainer;
+    engine::Ref<ExitZoneSpot> _exitZoneSpot;
+    engine::Ref<Raid> _raid;
+    engine::Ref<NatureEnvironmentHandler> _natureEnvironmentHandler;
+    engine::Ref<HUDPresenter> _hudPresenter;
+    engine::Ref<WalletPresenter> _walletPresenter;
+    engine::Ref<BaseSpawnerPresenter> _baseSpawnerPresenter;
+    engine::Ref<CoinsSpawnerPresenter> _coinsSpawnerPresenter;
+    engine::Ref<PlayerSpawnerPresenter> _playerSpawnerPresenter;
+    engine::Ref<GameStateHandlerPresenter> _gameStateHandlerPresenter;
+    engine::Ref<shell::ScenePhysics> _scenePhysics;
+    grimhold::Factory _factory;
+
+    engine::Ref<shell::CompositeMaster> _compositeMaster;
+    shell::GameMode _gameMode = shell::GameMode::Default;
+    services::AdsService* _adsService = nullptr;
+    shell::GrimholdZData _gameData;
+    std::unique_ptr<InputRoot> _inputRoot;
+    engine::Ref<PlayerPresenter> _playerPresenter;
+    engine::Ref<BasePresenter> _basePresenter;
+    engine::Ref<EnemySpawnerPresenter> _enemySpawnerPresenter;
+};
+
+}  // namespace tarvelo::grimhold

@@ -1,0 +1,133 @@
+#include "support/grimhold_play.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/content/scene_manager.h"
+#include "engine/core/game_object.h"
+#include "modes/grimhold/days/game_state_handler_presenter.h"
+#include "modes/grimhold/enemies/enemy_spawner_presenter.h"
+#include "modes/grimhold/player/player_presenter.h"
+#include "modes/grimhold/scene/composite_root.h"
+#include "shell/progress/session_progress_service.h"
+
+namespace tarvelo::grimhold {
+
+using namespace engine;
+
+void GrimholdPlay::OpenFromMenu() {
+    player.Open("Menu");
+    player.Tap("BaseDefenceButton");
+    EXPECT_TRUE(player.WaitUntil([] { return Scenes().ActiveName() == "Grimhold"; }, 3));
+    player.Wait(0.8);
+}
+
+void GrimholdPlay::OpenWith(const shell::GrimholdZData& data, shell::GameMode mode) {
+    player.Open("Menu");
+    shell::SessionProgressService& progress = Master().SessionProgressService();
+    switch (mode) {
+        case shell::GameMode::FreeROZov:
+            progress.SetEventGrimholdZData(data);
+            break;
+        case shell::GameMode::BrenkoWars:
+            progress.SetBrenkoWarsEventData(data);
+            break;
+        default:
+            progress.SetGrimholdZData(data);
+            break;
+    }
+    player.Open("Grimhold", mode);
+    player.Wait(0.8);
+}
+
+CompositeRoot& GrimholdPlay::Root() { return *Find<CompositeRoot>(); }
+PlayerPresenter& GrimholdPlay::Hero() { return *Root().Player(); }
+GameStateHandlerPresenter& GrimholdPlay::Days() { return *Find<GameStateHandlerPresenter>(); }
+EnemySpawnerPresenter& GrimholdPlay::Spawner() { return *Root().EnemySpawner(); }
+shell::GrimholdZData& GrimholdPlay::Record() { return Root().Data(); }
+int GrimholdPlay::Wallet() { return Record().WalletData->Value; }
+Vec2 GrimholdPlay::HeroPosition() { return Hero().Object().Position(); }
+
+std::vector<Ref<EnemyPresenter>> GrimholdPlay::EnemiesAlive() {
+    std::vector<Ref<EnemyPresenter>> alive;
+    for (const Ref<EnemyPresenter>& enemy : Objects().FindAll<EnemyPresenter>()) {
+        if (enemy->StatsValue().IsAlive()) alive.push_back(enemy);
+    }
+    return alive;
+}
+
+Vec2 GrimholdPlay::StickCentre() { return player.Reach("Joystick"); }
+
+void GrimholdPlay::HoldStick(Vec2 direction) {
+    const Vec2 centre = StickCentre();
+    // The stick reads full at its rim, 100 pixels out; screen y runs down.
+    const Vec2 to = centre + Vec2{direction.X, -direction.Y} * 100;
+    if (!_isHolding) {
+        player.Down(centre, 1);
+        _isHolding = true;
+    }
+    player.Move(to, 1);
+}
+
+void GrimholdPlay::ReleaseStick() {
+    if (!_isHolding) return;
+    player.Up(1);
+    _isHolding = false;
+}
+
+bool GrimholdPlay::WalkTo(float x, double seconds, float tolerance) {
+    bool reached = false;
+    for (double waited = 0; waited < seconds; waited += 0.05) {
+        const float offset = x - HeroPosition().X;
+        reached = std::abs(offset) < tolerance;
+        if (reached) break;
+        HoldStick({std::clamp(offset, -1.0F, 1.0F), 0});
+        player.Wait(0.05);
+    }
+    ReleaseStick();
+    return reached;
+}
+
+void GrimholdPlay::Fight() { player.Tap("FightButton"); }
+
+bool GrimholdPlay::KiteUntilTheWaveEnds(double seconds) {
+    for (double waited = 0; waited < seconds; waited += 0.1) {
+        if (!Days().IsPredicatedStarted()) {
+            ReleaseStick();
+            return true;
+        }
+        if (!Hero().StatsValue().IsAlive()) break;
+        const Vec2 hero = HeroPosition();
+        // The gaps to the nearest enemy on either side, on this floor.
+        float left = 99;
+        float right = 99;
+        for (const Ref<EnemyPresenter>& enemy : EnemiesAlive()) {
+            const Vec2 at = enemy->Object().Position();
+            if (std::abs(at.Y - hero.Y) > 2) continue;
+            if (at.X < hero.X) left = std::min(left, hero.X - at.X);
+            if (at.X >= hero.X) right = std::min(right, at.X - hero.X);
+        }
+        float away = 0;
+        if (std::min(left, right) < 4) {
+            // Toward the wider gap, unless a wall closes it.
+            const float roomLeft = std::min(left, hero.X + 14);
+            const float roomRight = std::min(right, 14 - hero.X);
+            away = roomLeft > roomRight ? -1.0F : 1.0F;
+            if (std::max(roomLeft, roomRight) < 1.5F) away = 0;
+        }
+        if (away == 0) {
+            ReleaseStick();
+        } else {
+            HoldStick({away, 0});
+        }
+        player.Wait(0.1);
+    }
+    ReleaseStick();
+    return false;
+}
+
+bool GrimholdPlay::WaitForTheWaveEnd(double seconds) {
+    return player.WaitUntil([] { return !Days().IsPredicatedStarted(); }, seconds);
+}
+
+}  // namespace tarvelo::grimhold

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "shell/progress/grimhold_data.h"
+#include "support/services_test.h"
+
+namespace tarvelo::grimhold {
+
+class CompositeRoot;
+class EnemyPresenter;
+class EnemySpawnerPresenter;
+class GameStateHandlerPresenter;
+class PlayerPresenter;
+
+/// Plays the shipped base-defence scene with a thumb on the stick.
+class GrimholdPlay : public ServicesTest {
+protected:
+    /// Fresh, from the menu's button.
+    void OpenFromMenu();
+    /// As a player whose record is this, from the menu's button.
+    void OpenWith(const shell::GrimholdZData& data, shell::GameMode mode = shell::GameMode::Default);
+
+    static CompositeRoot& Root();
+    static PlayerPresenter& Hero();
+    static GameStateHandlerPresenter& Days();
+    static EnemySpawnerPresenter& Spawner();
+    static shell::GrimholdZData& Record();
+    static std::vector<engine::Ref<EnemyPresenter>> EnemiesAlive();
+    static engine::Vec2 HeroPosition();
+    static int Wallet();
+
+    /// Holds the stick that way, up to 1 long, until `ReleaseStick`.
+    void HoldStick(engine::Vec2 direction);
+    void ReleaseStick();
+    /// Walks until the player stands within `tolerance` of that x, or fails after `seconds`.
+    bool WalkTo(float x, double seconds = 10, float tolerance = 0.3F);
+
+    void Fight();
+    /// Keeps away from the nearest enemy, firing as the player goes, until the wave is over. False after `seconds`.
+    bool KiteUntilTheWaveEnds(double seconds = 150);
+    /// Until the fight is over, or fails after `seconds`.
+    bool WaitForTheWaveEnd(double seconds = 120);
+
+private:
+    engine::Vec2 StickCentre();
+    bool _isHolding = false;
+};
+
+}  // namespace tarvelo::grimhold
