@@ -5,6 +5,7 @@
 
 #include "driver/driver.h"
 #include "engine/core/world.h"
+#include "frame_costs.h"
 #include "modes/grimhold/days/game_state_handler_presenter.h"
 #include "modes/grimhold/enemies/enemy_spawner_presenter.h"
 #include "modes/grimhold/player/player_presenter.h"
@@ -17,12 +18,10 @@ namespace {
 
 using namespace engine;
 
-float MedianOf(std::vector<float> costs) {
-    std::ranges::nth_element(costs, costs.begin() + static_cast<long>(costs.size() / 2));
-    return costs[costs.size() / 2];
-}
+constexpr int FramesInASecond = 60;
 
-/// The first base's busiest wave with all its enemies in and the player firing, GL aside. No frame should take 8 ms.
+/// The first base's busiest wave with all its enemies in and the player firing, draw lists built, GL aside. No frame
+/// should take 8 ms.
 void BusiestGrimhold(benchmark::State& state) {
     driver::Driver player;
     player.Open("Menu");
@@ -41,17 +40,11 @@ void BusiestGrimhold(benchmark::State& state) {
     std::vector<float> costs;
     for ([[maybe_unused]] auto iteration : state) {
         for (int second = 0; second < 4; ++second) {
-            const std::size_t before = player.FrameCosts().size();
             root->Player()->Stats().RiseUp();
-            player.Wait(1);
-            costs.insert(costs.end(), player.FrameCosts().begin() + static_cast<long>(before),
-                         player.FrameCosts().end());
+            for (int frame = 0; frame < FramesInASecond; ++frame) RunDrawnFrame(player, costs);
         }
     }
-    state.counters["worst_frame_ms"] = std::ranges::max(costs);
-    state.counters["median_frame_ms"] = MedianOf(costs);
-    state.counters["frames_over_8ms"] =
-        static_cast<double>(std::ranges::count_if(costs, [](float cost) { return cost > 8; }));
+    ReportFrames(state, costs);
     state.counters["enemies_alive"] = static_cast<double>(std::ranges::count_if(
         root->EnemySpawner()->SpawnedEnemies(), [](const auto& enemy) { return enemy->StatsValue().IsAlive(); }));
 }
