@@ -7,8 +7,6 @@
 #include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
 #include "modes/tolvern/enemies/enemy_movement.h"
-#include "modes/tolvern/scene/composite_root_tolvern.h"
-#include "shell/effects/blink_handler.h"
 #include "shell/toolkit/distance.h"
 
 namespace tarvelo::tolvern {
@@ -156,53 +154,5 @@ Routine MutantAttack::Shooting() {
         co_await RealSeconds(_delayAfterShoot);
     }
 }
-
-void MutantEnemyPresenter::Describe(Fields& fields) {
-    BaseEnemyPresenter::Describe(fields);
-    fields.Required("health", _health);
-    fields.Required("animator", _animator);
-    fields.Required("movement", _movement);
-    fields.Required("attacker", _attacker);
-    fields.Required("blinkHandler", _blinkHandler);
-    fields.Required("collider", _collider);
-    fields.Optional("deathFadeOutDuration", _deathFadeOutDuration);
-}
-
-void MutantEnemyPresenter::Construct(CompositeRootTolvern& compositeRoot) {
-    BaseEnemyPresenter::Construct(compositeRoot);
-    _attacker->Construct(_animator, *Player, *this);
-    _health.Construct(compositeRoot.Camera(), *this, [this] { OnDie(); });
-    _animator.Construct(_health, *this);
-    _movement.Construct(*Player, _health, _animator, *this, [this] { AttackOnMyWay(); });
-}
-
-void MutantEnemyPresenter::TakeDamage(float damage, DamageType /*type*/) {
-    if (_isDead) return;
-    _health.TakeDamage(damage);
-    _blinkHandler->Blink();
-    _movement.OnDamaged();
-    _isDead = _health.IsDead();
-}
-
-void MutantEnemyPresenter::OnDie() {
-    _collider->SetEnabled(false);
-    _movement.StopMove();
-    _attacker->StopAttack();
-    _animator.OnDie([this] { _blinkHandler->FadeOut(_deathFadeOutDuration, [this] { Object().SetActive(false); }); });
-}
-
-void MutantEnemyPresenter::OnPlayerDie() {
-    if (_health.IsDead()) return;
-    _animator.Idle();
-    _movement.StopMove();
-    _attacker->StopAttack();
-}
-
-void MutantEnemyPresenter::OnPlayerRevive() {
-    if (!_health.IsDead()) _movement.StartMove();
-}
-
-void MutantEnemyPresenter::AttackOnMyWay() { _attacker->StartOnceAttack(); }
-void MutantEnemyPresenter::AttackOnReachedPlayer() { _attacker->StartLoopedAttack(); }
 
 }  // namespace tarvelo::tolvern

@@ -3,10 +3,10 @@
 #include <functional>
 
 #include "engine/content/object_pool.h"
-#include "modes/tolvern/enemies/base_enemy_presenter.h"
 #include "modes/tolvern/enemies/enemy_animator.h"
 #include "modes/tolvern/enemies/enemy_attacker.h"
 #include "modes/tolvern/enemies/enemy_health.h"
+#include "modes/tolvern/enemies/walking_enemy_presenter.h"
 
 namespace tarvelo::engine {
 class Collider;
@@ -94,30 +94,10 @@ private:
     engine::Ref<engine::Coroutine> _current;
 };
 
-class MutantEnemyPresenter : public BaseEnemyPresenter, public IDamagable {
-public:
-    void Describe(engine::Fields& fields) override;
-    void Construct(CompositeRootTolvern& compositeRoot) override;
-
-    void TakeDamage(float damage, DamageType type) override;
-    void OnPlayerDie() override;
-    void OnPlayerRevive() override;
-    void AttackOnMyWay();
-    void AttackOnReachedPlayer();
-
-    const EnemyHealth& Health() const { return _health; }
-    const MutantEnemyMovement& Movement() const { return _movement; }
-
+/// The mutant: it stops far off and shoots from where it stands.
+class MutantEnemyPresenter : public WalkingEnemyPresenter<MutantEnemyMovement, MutantAttack> {
 private:
-    void OnDie();
-
-    EnemyHealth _health;
-    EnemyAnimator _animator;
-    MutantEnemyMovement _movement;
-    engine::Ref<MutantAttack> _attacker;
-    engine::Ref<shell::BlinkHandler> _blinkHandler;
-    engine::Ref<engine::Collider> _collider;
-    float _deathFadeOutDuration = 1;  // seconds
+    void OnTargetReached() override { AttackOnMyWay(); }
 };
 
 }  // namespace tarvelo::tolvern
