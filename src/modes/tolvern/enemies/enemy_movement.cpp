@@ -27,16 +27,15 @@ void StepAlong(GameObject& root, Vec2 direction, float speed) {
     root.SetPosition(root.Position() + step);
 }
 
-void EnemyMovement::Describe(Fields& fields) {
+void EnemyMovementBase::Describe(Fields& fields) {
     fields.Required("root", _root);
-    fields.Optional("direction", _direction);
     fields.Optional("speed", _speed);
     fields.Optional("minDistance", _minDistance);
     fields.Optional("throwForce", _throwForce);
 }
 
-void EnemyMovement::Construct(IPlayer& player, const EnemyHealth& health, EnemyAnimator& animator,
-                              shell::ICoroutine& coroutine, std::function<void()> onTargetReached) {
+void EnemyMovementBase::Construct(IPlayer& player, const EnemyHealth& health, EnemyAnimator& animator,
+                                  shell::ICoroutine& coroutine, std::function<void()> onTargetReached) {
     _player = &player;
     _health = &health;
     _animator = &animator;
@@ -46,16 +45,36 @@ void EnemyMovement::Construct(IPlayer& player, const EnemyHealth& health, EnemyA
     StartMove();
 }
 
+void EnemyMovementBase::StopMove() {
+    if (_current) _coroutine->StopCoroutine(_current);
+}
+
+void EnemyMovementBase::OnDamaged() {
+    if (!_isWalking) {
+        TweenFactory::Complete(_sequence);
+        const float x = _root->Position().X;
+        TweenSequence& push = Tweens(this).Sequence();
+        push.Then(Tweens(this).MoveX(_root, x - _throwForce, PushTime).Eased(Ease::OutSine))
+            .Then(Tweens(this).MoveX(_root, x, PushTime));
+        _sequence = push;
+        return;
+    }
+    TweenFactory::Complete(_tween);
+    _currentSpeed = _throwForce;
+    _tween = Tweens(this).Field(_currentSpeed, _speed, RecoverTime).Delay(SlowTime).Eased(Ease::OutQuad);
+}
+
+void EnemyMovement::Describe(Fields& fields) {
+    EnemyMovementBase::Describe(fields);
+    fields.Optional("direction", _direction);
+}
+
 void EnemyMovement::StartMove() {
     if (_current) _coroutine->StopCoroutine(_current);
     _isWalking = true;
     // Before the routine, which may arrive at once and start an attack.
     _animator->Walk();
     _current = _coroutine->StartCoroutine(Walking());
-}
-
-void EnemyMovement::StopMove() {
-    if (_current) _coroutine->StopCoroutine(_current);
 }
 
 Routine EnemyMovement::Walking() {
@@ -72,21 +91,6 @@ Routine EnemyMovement::Walking() {
     }
     _current = nullptr;
     _isWalking = false;
-}
-
-void EnemyMovement::OnDamaged() {
-    if (!_isWalking) {
-        TweenFactory::Complete(_sequence);
-        const float x = _root->Position().X;
-        TweenSequence& push = Tweens(this).Sequence();
-        push.Then(Tweens(this).MoveX(_root, x - _throwForce, PushTime).Eased(Ease::OutSine))
-            .Then(Tweens(this).MoveX(_root, x, PushTime));
-        _sequence = push;
-        return;
-    }
-    TweenFactory::Complete(_tween);
-    _currentSpeed = _throwForce;
-    _tween = Tweens(this).Field(_currentSpeed, _speed, RecoverTime).Delay(SlowTime).Eased(Ease::OutQuad);
 }
 
 }  // namespace tarvelo::tolvern

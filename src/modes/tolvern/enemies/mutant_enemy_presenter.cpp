@@ -15,10 +15,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float FirstDelay = 0.3F;   // seconds after arriving
-constexpr float PushTime = 0.5F;     // seconds out, and as many back
-constexpr float SlowTime = 0.2F;     // seconds at the hit's speed
-constexpr float RecoverTime = 0.5F;  // seconds back to its own
+constexpr float FirstDelay = 0.3F;  // seconds after arriving
 
 }  // namespace
 
@@ -55,25 +52,11 @@ void MutantBullet::OnTriggerEnter(Collider& other) {
 }
 
 void MutantEnemyMovement::Describe(Fields& fields) {
-    fields.Required("root", _root);
+    EnemyMovementBase::Describe(fields);
     fields.Optional("directionForward", _directionForward);
     fields.Optional("directionBack", _directionBack);
-    fields.Optional("speed", _speed);
-    fields.Optional("throwForce", _throwForce);
-    fields.Optional("minDistance", _minDistance);
     fields.Optional("firstDistanceForAttack", _firstDistanceForAttack);
     fields.Optional("nextStepMoveDistance", _nextStepMoveDistance);
-}
-
-void MutantEnemyMovement::Construct(IPlayer& player, const EnemyHealth& health, EnemyAnimator& animator,
-                                    shell::ICoroutine& coroutine, std::function<void()> onTargetReached) {
-    _player = &player;
-    _health = &health;
-    _animator = &animator;
-    _coroutine = &coroutine;
-    _onTargetReached = std::move(onTargetReached);
-    _currentSpeed = _speed;
-    StartMove();
 }
 
 void MutantEnemyMovement::StartMove() {
@@ -82,10 +65,6 @@ void MutantEnemyMovement::StartMove() {
     _animator->Walk();
     _current = _coroutine->StartCoroutine(
         Walking(_player->Transform().Position(), _firstDistanceForAttack, _directionForward));
-}
-
-void MutantEnemyMovement::StopMove() {
-    if (_current) _coroutine->StopCoroutine(_current);
 }
 
 Routine MutantEnemyMovement::Walking(Vec2 target, float threshold, Vec2 direction) {
@@ -107,21 +86,6 @@ void MutantEnemyMovement::OnTargetReached() {
     _isWalking = false;
     _isMoving = false;
     _onTargetReached();
-}
-
-void MutantEnemyMovement::OnDamaged() {
-    if (!_isWalking) {
-        TweenFactory::Complete(_sequence);
-        const float x = _root->Position().X;
-        TweenSequence& push = Tweens(this).Sequence();
-        push.Then(Tweens(this).MoveX(_root, x - _throwForce, PushTime).Eased(Ease::OutSine))
-            .Then(Tweens(this).MoveX(_root, x, PushTime));
-        _sequence = push;
-        return;
-    }
-    TweenFactory::Complete(_tween);
-    _currentSpeed = _throwForce;
-    _tween = Tweens(this).Field(_currentSpeed, _speed, RecoverTime).Delay(SlowTime).Eased(Ease::OutQuad);
 }
 
 void MutantAttack::Describe(Fields& fields) {

@@ -6,6 +6,7 @@
 #include "modes/tolvern/enemies/enemy_animator.h"
 #include "modes/tolvern/enemies/enemy_attacker.h"
 #include "modes/tolvern/enemies/enemy_health.h"
+#include "modes/tolvern/enemies/enemy_movement.h"
 #include "modes/tolvern/enemies/walking_enemy_presenter.h"
 
 namespace tarvelo::engine {
@@ -39,40 +40,23 @@ private:
 };
 
 /// Stops far off and walks no more.
-class MutantEnemyMovement : public engine::Tracked {
+class MutantEnemyMovement : public EnemyMovementBase {
 public:
-    void Describe(engine::Fields& fields);
-    void Construct(IPlayer& player, const EnemyHealth& health, EnemyAnimator& animator, shell::ICoroutine& coroutine,
-                   std::function<void()> onTargetReached);
+    MutantEnemyMovement() : EnemyMovementBase(1.5F, 10) {}
 
-    void StartMove();
-    void StopMove();
-    void OnDamaged();
+    void Describe(engine::Fields& fields);
+    void StartMove() override;
     void OnTargetReached();
     bool IsMoving() const { return _isMoving; }
 
 private:
     engine::Routine Walking(engine::Vec2 target, float threshold, engine::Vec2 direction);
 
-    engine::Ref<engine::GameObject> _root;
     engine::Vec2 _directionForward{-1, 0};
     engine::Vec2 _directionBack{1, 0};
-    float _speed = 1.5F;
-    float _throwForce = -1;
-    float _minDistance = 10;
     float _firstDistanceForAttack = 50;  // squared
     float _nextStepMoveDistance = 10;
-    const EnemyHealth* _health = nullptr;
-    EnemyAnimator* _animator = nullptr;
-    std::function<void()> _onTargetReached;
-    engine::Ref<engine::Coroutine> _current;
-    engine::Ref<engine::Tween> _sequence;
-    engine::Ref<engine::Tween> _tween;
-    shell::ICoroutine* _coroutine = nullptr;
-    IPlayer* _player = nullptr;
-    float _currentSpeed = 0;
     bool _hasReady = false;
-    bool _isWalking = false;  // also while stopped, until it arrives
     bool _isMoving = false;
 };
 
