@@ -91,7 +91,7 @@ TEST_F(GrimholdPlay, AKillDropsACoinThatFliesToTheWalletWhenWalkedOverAndTheBody
         return Ref<EnemyPresenter>{};
     }();
     ASSERT_TRUE(fallen);
-    EXPECT_EQ(fallen->Animator().CurrentState(), AnimationStates::Death);
+    EXPECT_EQ(fallen->GetAnimator().CurrentState(), AnimationStates::Death);
     player.Wait(0.8);
     ASSERT_TRUE(WalkTo(coin->Object().Position().X, 6, 0.3F));
     ASSERT_TRUE(player.WaitUntil([&] { return !coin->Object().IsActive(); }, 3)) << "it flies to the wallet";
@@ -145,7 +145,7 @@ TEST_F(GrimholdPlay, EnemiesFollowUpTheLadderAndFightUpstairs) {
     ASSERT_TRUE(player.WaitUntil(
         [&] {
             for (const auto& enemy : Spawner().SpawnedEnemies()) {
-                climbed = climbed || (enemy->Animator().CurrentState() == AnimationStates::Climb);
+                climbed = climbed || (enemy->GetAnimator().CurrentState() == AnimationStates::Climb);
             }
             return !Days().IsPredicatedStarted();
         },
