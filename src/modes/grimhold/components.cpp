@@ -8,6 +8,8 @@
 #include "modes/grimhold/coins/wallet_presenter.h"
 #include "modes/grimhold/days/exit_zone_spot.h"
 #include "modes/grimhold/days/game_state_handler_presenter.h"
+#include "modes/grimhold/doors/door_part.h"
+#include "modes/grimhold/doors/door_presenter.h"
 #include "modes/grimhold/enemies/enemy_presenter.h"
 #include "modes/grimhold/enemies/enemy_spawner_presenter.h"
 #include "modes/grimhold/enemies/enemy_tasks.h"
@@ -16,6 +18,7 @@
 #include "modes/grimhold/hud/hud_presenter.h"
 #include "modes/grimhold/player/character_blinker.h"
 #include "modes/grimhold/player/player_presenter.h"
+#include "modes/grimhold/ropes/rope_presenter.h"
 #include "modes/grimhold/scene/composite_root.h"
 #include "modes/grimhold/weapons/bullet_presenter.h"
 #include "modes/grimhold/weapons/deleyed_fx_destroy.h"
@@ -30,6 +33,7 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
     registry.Add<PlayerPresenter, FireWeaponPresenter, BulletPresenter, DeleyedFXDestroy>();
     registry.Add<WalletPresenter, CoinsSpawnerPresenter, CoinPresenter, Bar, HUDPresenter, DayPresenter>();
     registry.Add<CamerasHandler>();
+    registry.Add<DoorPresenter, DoorPart, DoorFixHandler, OpenDoorView, RopePresenter, RopeHandler>();
     registry.AddTasks<GetNearbyPlayer, GetMinDistancePlayer, GetNearbyDoor>();
     registry.AddTasks<SetEnemyMovement, SetEnemyAttack, SetDoorAttack>();
 }

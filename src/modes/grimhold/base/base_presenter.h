@@ -3,13 +3,14 @@
 #include <functional>
 #include <vector>
 
-#include "modes/grimhold/base/door_handler.h"
+#include "modes/grimhold/doors/door_handler.h"
 #include "modes/grimhold/scene/factory.h"
 
 namespace tarvelo::grimhold {
 
 class EnemySpawnerPresenter;
 class IEnemySpawner;
+class IRopeHandler;
 
 enum class EntranceType { Default, Left, Right, Both };
 
@@ -49,7 +50,8 @@ struct BaseComponents {
 class BasePresenter : public Entity<BaseType>, public IBasePresenter {
 public:
     void Describe(engine::Fields& fields) override;
-    void Construct(const BaseComponents& components, const std::function<void(IEnemySpawner*)>& onConstruct);
+    void Construct(const BaseComponents& components,
+                   const std::function<void(IEnemySpawner*, IRopeHandler*)>& onConstruct);
 
     bool HasLeftEntrance() const override { return CheckEntrances(EntranceType::Left); }
     bool HasRightEntrance() const override { return CheckEntrances(EntranceType::Right); }
