@@ -54,10 +54,15 @@ void DoorPart::RestartWriting() {
 
 Routine DoorPart::WriteRecord() {
     _data->Damaged = _damaged;
-    co_await Seconds(WriteDelay);
-    const Vec2 position = Object().Position();
-    _data->X = position.X;
-    _data->Y = position.Y;
+    // A thrown plank is still tumbling when the first place is written: it is written again until it lies still,
+    // so that a restart finds it where it came to rest.
+    do {
+        co_await Seconds(WriteDelay);
+        const Vec2 position = Object().Position();
+        _data->X = position.X;
+        _data->Y = position.Y;
+    } while (_rigidbody->Type() == BodyType::Dynamic &&
+             _rigidbody->Velocity().SquaredLength() > StillSpeed * StillSpeed);
 }
 
 }  // namespace tarvelo::grimhold

@@ -17,6 +17,8 @@ class DoorPart : public engine::Component {
 public:
     /// Seconds after a break or a repair until the plank's resting place is written.
     static constexpr float WriteDelay = 0.5F;
+    /// Units a second under which a fallen plank counts as lying still.
+    static constexpr float StillSpeed = 0.05F;
 
     void Describe(engine::Fields& fields) override;
     void Construct(engine::Vec2 direction, engine::Nested<shell::DoorPartData> record);
