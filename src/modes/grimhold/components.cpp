@@ -17,6 +17,7 @@
 #include "modes/grimhold/player/character_blinker.h"
 #include "modes/grimhold/player/player_presenter.h"
 #include "modes/grimhold/scene/composite_root.h"
+#include "modes/grimhold/shop/shop_collision.h"
 #include "modes/grimhold/weapons/bullet_presenter.h"
 #include "modes/grimhold/weapons/deleyed_fx_destroy.h"
 #include "modes/grimhold/weapons/fire_weapon_presenter.h"
@@ -30,6 +31,7 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
     registry.Add<PlayerPresenter, FireWeaponPresenter, BulletPresenter, DeleyedFXDestroy>();
     registry.Add<WalletPresenter, CoinsSpawnerPresenter, CoinPresenter, Bar, HUDPresenter, DayPresenter>();
     registry.Add<CamerasHandler>();
+    registry.Add<PlayerUpgradeShop, WeaponUpgradeShop>();
     registry.AddTasks<GetNearbyPlayer, GetMinDistancePlayer, GetNearbyDoor>();
     registry.AddTasks<SetEnemyMovement, SetEnemyAttack, SetDoorAttack>();
 }

@@ -42,6 +42,7 @@ void BasePresenter::Describe(Fields& fields) {
     Entity::Describe(fields);
     fields.Required("baseBuildingFloors", _baseBuildingFloors);
     fields.Optional("navMesh", _navMesh);
+    fields.Optional("shopCollisionPresenters", _shopCollisionPresenters);
 }
 
 void BasePresenter::Construct(const BaseComponents& components,
@@ -50,6 +51,10 @@ void BasePresenter::Construct(const BaseComponents& components,
     // A record written for a base with fewer floors gets fresh records for the rest.
     while (data.FloorDatas.size() < _baseBuildingFloors.size()) data.FloorDatas.emplace_back();
     for (std::size_t i = 0; i < _baseBuildingFloors.size(); ++i) _baseBuildingFloors[i]->Construct(*data.FloorDatas[i]);
+    if (components.Shop != nullptr) {
+        for (const Ref<ShopCollisionPresenter>& zone : _shopCollisionPresenters) zone->Construct(*components.Shop);
+    }
+    _collisionHandler.UpdateList(_shopCollisionPresenters);
     if (_navMesh) _navMesh->SetActive(true);
     const auto spawner = Object().GetComponentInChildren<EnemySpawnerPresenter>();
     if (onConstruct) onConstruct(spawner.Get());

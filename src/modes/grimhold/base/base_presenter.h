@@ -5,11 +5,15 @@
 
 #include "modes/grimhold/base/door_handler.h"
 #include "modes/grimhold/scene/factory.h"
+#include "modes/grimhold/shop/shop_collision.h"
 
 namespace tarvelo::grimhold {
 
 class EnemySpawnerPresenter;
+class ICoinsCount;
 class IEnemySpawner;
+class IShopEventHandler;
+class IWeaponHandler;
 
 enum class EntranceType { Default, Left, Right, Both };
 
@@ -42,7 +46,12 @@ private:
 
 struct BaseComponents {
     shell::GameMode GameMode = shell::GameMode::Default;
+    IShop* Shop = nullptr;
     shell::GrimholdZData* Data = nullptr;
+    ICoinsCount* CoinsCount = nullptr;
+    IWeaponHandler* WeaponHandler = nullptr;
+    IShopEventHandler* ShopEventHandler = nullptr;
+    std::vector<IUnlockableFloorView*> UnlockableFloorsView;
 };
 
 /// A base: its floors, its entrances and the spawner of its enemies.
@@ -55,11 +64,15 @@ public:
     bool HasRightEntrance() const override { return CheckEntrances(EntranceType::Right); }
     grimhold::IDoorHandler& DoorHandler() override { return _doorHandler; }
     const std::vector<engine::Ref<BaseBuildingFloor>>& Floors() const { return _baseBuildingFloors; }
+    grimhold::ShopCollisionHandler& ShopCollisionHandler() { return _collisionHandler; }
+    const std::vector<engine::Ref<ShopCollisionPresenter>>& Shops() const { return _shopCollisionPresenters; }
 
 private:
     bool CheckEntrances(EntranceType side) const;
 
     grimhold::DoorHandler _doorHandler;
+    grimhold::ShopCollisionHandler _collisionHandler;
+    std::vector<engine::Ref<ShopCollisionPresenter>> _shopCollisionPresenters;
     std::vector<engine::Ref<BaseBuildingFloor>> _baseBuildingFloors;
     engine::Ref<engine::GameObject> _navMesh;
 };

@@ -7,6 +7,7 @@
 #include "modes/grimhold/base/door_handler.h"
 #include "modes/grimhold/enemies/enemy_spawner_presenter.h"
 #include "modes/grimhold/player/player_presenter.h"
+#include "modes/grimhold/shop/shop_roles.h"
 #include "shell/progress/grimhold_data.h"
 #include "shell/toolkit/event_reward_roles.h"
 
@@ -108,6 +109,7 @@ struct GameStateComponents {
     IGameRestart* GameRestartHUD = nullptr;
     grimhold::BasePresenter* BasePresenter = nullptr;
     ILoadNextBaseWindow* LoadNextBaseWindow = nullptr;
+    IShopCollisionHandler* CollisionHandler = nullptr;
     shell::IGrimholdEventRewardHandler* EventRewardHandler = nullptr;
     services::AnalyticService* AnalyticService = nullptr;
     /// Writes the held record into the progress file.
