@@ -39,6 +39,8 @@ protected:
     bool WalkTo(float x, double seconds = 10, float tolerance = 0.3F);
 
     void Fight();
+    /// The dearest frame since the fight button was last tapped, in milliseconds.
+    float WorstFrameOfTheFight() const;
     /// Keeps away from the nearest enemy, firing as the player goes, until the wave is over. False after `seconds`.
     bool KiteUntilTheWaveEnds(double seconds = 150);
     /// Until the fight is over, or fails after `seconds`.
@@ -47,6 +49,7 @@ protected:
 private:
     engine::Vec2 StickCentre();
     bool _isHolding = false;
+    std::size_t _fightStarted = 0;
 };
 
 }  // namespace tarvelo::grimhold

@@ -148,13 +148,7 @@ EnemyPresenter::EnemyPresenter() = default;
 EnemyPresenter::~EnemyPresenter() = default;
 
 void EnemyPresenter::Describe(Fields& fields) {
-    Entity::Describe(fields);
-    fields.Required("navMeshAgent", _navMeshAgent);
-    fields.Required("animator", _animator);
-    fields.Required("behavior", _behavior);
-    fields.Required("config", _config);
-    fields.Required("targetLayer", _targetLayer);
-    fields.Required("aimPoint", _aimPoint);
+    BotPresenter::Describe(fields);
     fields.Optional("enemyVariation", _enemyVariation);
     fields.Required("wuiPoint", _wuiPoint);
     fields.Required("enemyEffector", _enemyEffector);
@@ -164,20 +158,19 @@ void EnemyPresenter::Describe(Fields& fields) {
 }
 
 void EnemyPresenter::Construct(IBar& bar, std::function<void(const EnemyDeadData&)> onDead) {
-    _searcher = std::make_unique<NearEntitySearcher<shell::PlayerType>>(Object(), _targetLayer, _config->AttackRange,
-                                                                        Vec2{}, Vec2{});
-    _behavior->SetEnabled(true);
-    _animator.Construct(_enemyVariation, EnemyType::Default);
-    _stats = std::make_unique<EnemyStatsHolder>(*_config, _movement);
+    BotPresenter::Construct();
+    // Ordinary enemies tell their clips apart by variation only; bosses hand their own kind.
+    Animator.Construct(_enemyVariation, EnemyType::Default);
+    Stats = std::make_unique<EnemyStatsHolder>(*Config, _movement);
     bar.Construct(_wuiPoint, false);
-    EnemyDeadData deadData{Object(), _coinsType, _config->Reward};
+    _enemyDeadData = {Object(), _coinsType, Config->Reward};
     _enemyEffector.Construct(Type(), *this);
-    if (const auto attack = _behavior->FindTask<SetEnemyAttack>()) attack->SetDelay(_config->AttackSpeed);
-    _lifeState = std::make_unique<EnemyLifeState>(*_rigidbody, *_navMeshAgent, *_behavior, _animator, _enemyEffector,
-                                                  deadData, std::move(onDead), false, EnemyType::Default);
-    _attackHandler = std::make_unique<EnemyAttaker>(_animator, _collisionHandler, *_config, *this);
-    _movement.Construct(*this, _animator, _flipper, *_stats, *_config, nullptr, Type(), _enemyVariation);
-    _stats->Initialize(_lifeState.get(), &bar);
+    if (const auto attack = Behavior->FindTask<SetEnemyAttack>()) attack->SetDelay(Config->AttackSpeed);
+    LifeState = std::make_unique<EnemyLifeState>(*_rigidbody, *NavMeshAgent, *Behavior, Animator, _enemyEffector,
+                                                 _enemyDeadData, std::move(onDead), false, EnemyType::Default);
+    AttackHandler = std::make_unique<EnemyAttaker>(Animator, _collisionHandler, *Config, *this);
+    _movement.Construct(*this, Animator, Flipper, *Stats, *Config, nullptr, Type(), _enemyVariation);
+    InitializeStats(LifeState.get(), &bar);
     _isConstructed = true;
 }
 

@@ -5,15 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/content/config.h"
-#include "modes/grimhold/aim/character_flipper.h"
-#include "modes/grimhold/aim/near_entity_searcher.h"
+#include "modes/grimhold/enemies/bot_presenter.h"
 #include "modes/grimhold/enemies/enemy_movement.h"
-#include "modes/grimhold/player/character_animator.h"
-#include "modes/grimhold/player/player_presenter.h"
-#include "modes/grimhold/player/stats.h"
-#include "modes/grimhold/player/stats_config.h"
-#include "shell/toolkit/coroutine_host.h"
 
 namespace tarvelo::engine {
 class BehaviourTree;
@@ -31,28 +24,6 @@ struct EnemyDeadData {
     engine::Ref<engine::GameObject> Position;
     CoinsType Type = CoinsType::Default;
     int Reward = 0;
-};
-
-template <class TargetType>
-class IBotAttackHandler {
-public:
-    virtual ~IBotAttackHandler() = default;
-    virtual void AttackEntity() = 0;
-    virtual void AttackProp() = 0;
-    virtual void SetTarget(IEntity<TargetType>* target) = 0;
-};
-
-template <class TargetType>
-class BotAttackHandler : public IBotAttackHandler<TargetType> {
-public:
-    BotAttackHandler(float damage, shell::ICoroutine& coroutine) : Coroutine(coroutine), Damage(damage) {}
-    void SetTarget(IEntity<TargetType>* target) final { Target = target; }
-    void AttackProp() override {}
-
-protected:
-    IEntity<TargetType>* Target = nullptr;
-    shell::ICoroutine& Coroutine;
-    float Damage;
 };
 
 /// The door that an enemy presses against, if any.
@@ -138,53 +109,35 @@ private:
 };
 
 /// An ordinary enemy: its tree walks it to the player and swings at the player or a door.
-class EnemyPresenter : public shell::CoroutineHost<Entity<EnemyType>>, public IStats {
+class EnemyPresenter : public BotPresenter<EnemyType, shell::PlayerType> {
 public:
     EnemyPresenter();
     ~EnemyPresenter() override;
 
     void Describe(engine::Fields& fields) override;
     void Construct(IBar& bar, std::function<void(const EnemyDeadData&)> onDead);
-    void ChangeConfig(engine::Config<EnemyStatsConfig> config) { _config = config; }
 
-    IStatsValue& StatsValue() override { return *_stats; }
-    IStatsDamage& StatsDamage() override { return *_stats; }
-    ICharacterFlipper& Flipper() { return _flipper; }
-    IBotAttackHandler<shell::PlayerType>& BotAttack() { return *_attackHandler; }
-    INearEntitySearcher<shell::PlayerType>& Searcher() { return *_searcher; }
     IEnemyCollisionHandler& CollisionHandler() { return _collisionHandler; }
-    EnemyMovement& GetEnemyMovement() { return _movement; }
-    const CharacterAnimator& Animator() const { return _animator; }
-    engine::Ref<engine::GameObject> AimPoint() const { return _aimPoint; }
+    IEnemyMovement& EnemyMovement() { return _movement; }
+    IBotMovement& BotMovement() { return _movement; }
+    const CharacterAnimator& GetAnimator() const { return Animator; }
     engine::Ref<engine::GameObject> WuiPoint() const { return _wuiPoint; }
-    const EnemyStatsConfig& Config() const { return *_config; }
     CharacterVariation EnemyVariation() const { return _enemyVariation; }
-    bool IsDead() const { return _lifeState && _lifeState->IsDead(); }
 
 private:
+    using BotPresenter::Construct;
     void OnLateUpdate() override;
     void OnCollisionEnter(const engine::Collision& collision) override;
     void OnCollisionExit(const engine::Collision& collision) override;
 
-    engine::Ref<engine::NavAgent> _navMeshAgent;
-    CharacterAnimator _animator;
-    CharacterFlipper _flipper;
-    engine::Ref<engine::BehaviourTree> _behavior;
-    engine::Config<EnemyStatsConfig> _config;
-    engine::LayerMask _targetLayer;
-    engine::Ref<engine::GameObject> _aimPoint;
     CharacterVariation _enemyVariation = CharacterVariation::Default;
     engine::Ref<engine::GameObject> _wuiPoint;
     EnemyEffector _enemyEffector;
-    EnemyMovement _movement;
+    grimhold::EnemyMovement _movement;
     engine::Ref<engine::RigidBody> _rigidbody;
     CoinsType _coinsType = CoinsType::Bronze;
-
-    std::unique_ptr<NearEntitySearcher<shell::PlayerType>> _searcher;
-    std::unique_ptr<EnemyAttaker> _attackHandler;
-    std::unique_ptr<EnemyLifeState> _lifeState;
-    std::unique_ptr<EnemyStatsHolder> _stats;
     EnemyCollisionHandler _collisionHandler;
+    EnemyDeadData _enemyDeadData;
     bool _isConstructed = false;
 };
 

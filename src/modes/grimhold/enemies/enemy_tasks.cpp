@@ -12,13 +12,13 @@ TaskStatus SetEnemyMovement::OnUpdate() {
     const Ref<EnemyPresenter> self = Self<EnemyPresenter>();
     const Vec2 destination =
         _nearbyObject != nullptr ? _nearbyObject->Transform().Position() : self->Object().Position();
-    self->GetEnemyMovement().Move(destination);
+    self->BotMovement().Move(destination);
     return TaskStatus::Success;
 }
 
 TaskStatus GetNearbyPlayer::OnUpdate() {
     const Ref<EnemyPresenter> self = Self<EnemyPresenter>();
-    IEntity<shell::PlayerType>* player = self->Searcher().Find();
+    IEntity<shell::PlayerType>* player = self->NearEntitySearcher().Find();
     EnemyMovementInput->SetTarget(player);
     self->BotAttack().SetTarget(player);
     return player != nullptr ? TaskStatus::Success : TaskStatus::Failure;
@@ -26,7 +26,7 @@ TaskStatus GetNearbyPlayer::OnUpdate() {
 
 TaskStatus GetMinDistancePlayer::OnUpdate() {
     const Ref<EnemyPresenter> self = Self<EnemyPresenter>();
-    IEntity<shell::PlayerType>* player = self->Searcher().Find();
+    IEntity<shell::PlayerType>* player = self->NearEntitySearcher().Find();
     if (player == nullptr) return TaskStatus::Success;
     const Vec2 offset = player->Transform().Position() - self->Object().Position();
     return offset.SquaredLength() >= MinDistance ? TaskStatus::Success : TaskStatus::Failure;
@@ -46,7 +46,7 @@ TaskStatus SetDoorAttack::OnUpdate() {
     IEntity<PropsType>* door = self->CollisionHandler().Door();
     if (door == nullptr) return TaskStatus::Success;
     const float velocity = door->Transform().Position().X < self->Object().Position().X ? -1.0F : 1.0F;
-    self->Flipper().Flip(velocity, self->Object(), {});
+    self->CharacterFlipper().Flip(velocity, self->Object(), {});
     self->BotAttack().AttackProp();
     return TaskStatus::Success;
 }
