@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <string>
+
 #include "engine/content/scene_manager.h"
 #include "engine/core/game_object.h"
 #include "modes/grimhold/days/game_state_handler_presenter.h"
@@ -49,6 +52,7 @@ shell::DayType SlotShows(int slot) { return Objects().Find<HUDPresenter>()->GetC
 TEST_F(GrimholdPlay, EveryWaveOfTheFirstBaseIsWonWithTheStickAndTheExitLeadsToTheNext) {
     OpenFromMenu();
     int wallet = 0;
+    float worstFrame = 0;
     for (const Day& day : FirstBase) {
         SCOPED_TRACE(day.Label);
         if (!day.IsFight) continue;  // it passed with its reward as the day before ended
@@ -65,6 +69,7 @@ TEST_F(GrimholdPlay, EveryWaveOfTheFirstBaseIsWonWithTheStickAndTheExitLeadsToTh
         RepairGroundDoors(6);  // where the door is within reach
         Fight();
         ASSERT_TRUE(KiteUntilTheWaveEnds()) << "fallen";
+        worstFrame = std::max(worstFrame, WorstFrameOfTheFight());
         ASSERT_TRUE(Hero().StatsValue().IsAlive());
         player.Wait(2.5);
         if (std::string_view(day.Label) != "day 3") {
@@ -98,6 +103,8 @@ TEST_F(GrimholdPlay, EveryWaveOfTheFirstBaseIsWonWithTheStickAndTheExitLeadsToTh
     Fight();
     ASSERT_TRUE(KiteUntilTheWaveEnds());
     EXPECT_EQ(player.Read("DayText"), "day 9");
+    // Timed, not checked: a loaded machine runs late. The benchmark holds the figure.
+    RecordProperty("worst_fight_frame_ms", std::to_string(std::max(worstFrame, WorstFrameOfTheFight())));
 }
 
 }  // namespace tarvelo::grimhold

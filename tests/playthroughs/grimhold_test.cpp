@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <map>
+#include <set>
+
 #include "engine/content/scene_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas_group.h"
@@ -9,7 +13,9 @@
 #include "modes/grimhold/environment/nature_environment_handler.h"
 #include "modes/grimhold/hud/bar.h"
 #include "modes/grimhold/hud/hud_presenter.h"
+#include "modes/grimhold/player/character_blinker.h"
 #include "modes/grimhold/player/player_presenter.h"
+#include "modes/grimhold/weapons/bullet_presenter.h"
 #include "modes/grimhold/weapons/fire_weapon_presenter.h"
 #include "modes/grimhold/weapons/player_attacker.h"
 #include "shell/progress/session_progress_service.h"
@@ -30,6 +36,24 @@ std::vector<shell::WeaponType> WeaponsShown() {
     for (const auto& weapon : Objects().FindAll<FireWeaponPresenter>()) shown.push_back(weapon->WeaponType());
     return shown;
 }
+
+/// Counts the bullets that leave a muzzle, by watching the pool's bullets come out of it.
+class ShotCounter {
+public:
+    int Shots() {
+        std::set<const BulletPresenter*> flying;
+        for (const auto& bullet : Objects().FindAll<BulletPresenter>()) {
+            if (bullet->Object().IsActive()) flying.insert(bullet.Get());
+        }
+        for (const BulletPresenter* bullet : flying) _shots += _flying.contains(bullet) ? 0 : 1;
+        _flying = std::move(flying);
+        return _shots;
+    }
+
+private:
+    std::set<const BulletPresenter*> _flying;
+    int _shots = 0;
+};
 
 }  // namespace
 
@@ -100,6 +124,64 @@ TEST_F(GrimholdPlay, AKillDropsACoinThatFliesToTheWalletWhenWalkedOverAndTheBody
     EXPECT_TRUE(Days().IsPredicatedStarted()) << "paid before the wave is over";
     player.Wait(2.5);
     EXPECT_FALSE(fallen->Object().IsActive()) << "the body has faded away";
+}
+
+TEST_F(GrimholdPlay, AHitFlashesTheEnemyWhiteAndKnocksItBack) {
+    OpenFromMenu();
+    Fight();
+    std::map<const EnemyPresenter*, float> health;
+    Ref<EnemyPresenter> hit;
+    float distanceWhenHit = 0;
+    ASSERT_TRUE(player.WaitUntil(
+        [&] {
+            for (const auto& enemy : Spawner().SpawnedEnemies()) {
+                const float now = enemy->StatsValue().Health();
+                const auto before = health.find(enemy.Get());
+                if (before != health.end() && now < before->second && enemy->StatsValue().IsAlive()) {
+                    hit = enemy;
+                    distanceWhenHit = std::abs(enemy->Object().Position().X - HeroPosition().X);
+                    return true;
+                }
+                health[enemy.Get()] = now;
+            }
+            return false;
+        },
+        30));
+    EXPECT_TRUE(hit->Object().GetComponent<CharacterBlinker>()->IsBlinking()) << "white at once";
+    player.Wait(0.25);
+    EXPECT_GT(std::abs(hit->Object().Position().X - HeroPosition().X), distanceWhenHit + 0.1F)
+        << "pushed away from the player though it walks toward him";
+    EXPECT_FALSE(hit->Object().GetComponent<CharacterBlinker>()->IsBlinking());
+}
+
+TEST_F(GrimholdPlay, ThePlayerHoldsFireWhileClimbingAndFiresAgainAtTheTop) {
+    OpenWith(RecordAt(0, 3, 4, 4, 2));  // the medium ones, who take a while to fall, and the second floor bought
+    ASSERT_TRUE(WalkTo(10, 5, 0.2F));
+    Fight();
+    ShotCounter counter;
+    const auto toughOneAtHand = [] {
+        return std::ranges::any_of(EnemiesAlive(), [](const Ref<EnemyPresenter>& enemy) {
+            return std::abs(enemy->Object().Position().X - HeroPosition().X) < 8 && enemy->StatsValue().Health() >= 4;
+        });
+    };
+    ASSERT_TRUE(player.WaitUntil([&] { return counter.Shots() > 0 && toughOneAtHand(); }, 30));
+    HoldStick({0, 1});
+    ASSERT_TRUE(player.WaitUntil([] { return Hero().Movement().CurrentState() == MovementStates::OnLadder; }, 3));
+    player.Wait(0.1);  // the shot that was on its way when the climb began
+    const int beforeTheClimb = counter.Shots();
+    int climbingFrames = 0;
+    ASSERT_TRUE(player.WaitUntil(
+        [&] {
+            counter.Shots();
+            climbingFrames += Hero().Movement().CurrentState() == MovementStates::OnLadder ? 1 : 0;
+            return Hero().Movement().CurrentState() == MovementStates::OnLadderTop;
+        },
+        6));
+    EXPECT_GT(climbingFrames, 30);
+    EXPECT_EQ(counter.Shots(), beforeTheClimb) << "no shot on the way up, with an enemy at the ladder's foot";
+    ReleaseStick();
+    ASSERT_TRUE(WalkTo(6));
+    EXPECT_TRUE(player.WaitUntil([&] { return counter.Shots() > beforeTheClimb; }, 60)) << "firing again upstairs";
 }
 
 TEST_F(GrimholdPlay, TheStickClimbsTheLadderAndTakesThePlayerDownItAndThroughTheHole) {

@@ -117,7 +117,16 @@ void GrimholdPlay::RepairGroundDoors(float x) {
     WalkTo(x, 15);
 }
 
-void GrimholdPlay::Fight() { player.Tap("FightButton"); }
+void GrimholdPlay::Fight() {
+    _fightStarted = player.FrameCosts().size();
+    player.Tap("FightButton");
+}
+
+float GrimholdPlay::WorstFrameOfTheFight() const {
+    const std::vector<float>& costs = player.FrameCosts();
+    const auto from = costs.begin() + static_cast<std::ptrdiff_t>(std::min(_fightStarted, costs.size()));
+    return from == costs.end() ? 0 : *std::max_element(from, costs.end());
+}
 
 bool GrimholdPlay::KiteUntilTheWaveEnds(double seconds) {
     for (double waited = 0; waited < seconds; waited += 0.1) {

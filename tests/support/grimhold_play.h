@@ -44,6 +44,8 @@ protected:
     /// Stands in the repair zone of each broken door of the ground floor until it is whole, and comes back to `x`.
     void RepairGroundDoors(float x);
     void Fight();
+    /// The dearest frame since the fight button was last tapped, in milliseconds.
+    float WorstFrameOfTheFight() const;
     /// Keeps away from the nearest enemy, firing as the player goes, until the wave is over. False after `seconds`.
     bool KiteUntilTheWaveEnds(double seconds = 150);
     /// Until the fight is over, or fails after `seconds`.
@@ -52,6 +54,7 @@ protected:
 private:
     engine::Vec2 StickCentre();
     bool _isHolding = false;
+    std::size_t _fightStarted = 0;
 };
 
 }  // namespace tarvelo::grimhold

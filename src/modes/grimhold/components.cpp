@@ -10,6 +10,9 @@
 #include "modes/grimhold/days/game_state_handler_presenter.h"
 #include "modes/grimhold/doors/door_part.h"
 #include "modes/grimhold/doors/door_presenter.h"
+#include "modes/grimhold/enemies/boss_presenter.h"
+#include "modes/grimhold/enemies/boss_tasks.h"
+#include "modes/grimhold/enemies/boss_weapons.h"
 #include "modes/grimhold/enemies/enemy_presenter.h"
 #include "modes/grimhold/enemies/enemy_spawner_presenter.h"
 #include "modes/grimhold/enemies/enemy_tasks.h"
@@ -20,6 +23,7 @@
 #include "modes/grimhold/player/player_presenter.h"
 #include "modes/grimhold/ropes/rope_presenter.h"
 #include "modes/grimhold/scene/composite_root.h"
+#include "modes/grimhold/shop/shop_collision.h"
 #include "modes/grimhold/weapons/bullet_presenter.h"
 #include "modes/grimhold/weapons/deleyed_fx_destroy.h"
 #include "modes/grimhold/weapons/fire_weapon_presenter.h"
@@ -34,8 +38,11 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
     registry.Add<WalletPresenter, CoinsSpawnerPresenter, CoinPresenter, Bar, HUDPresenter, DayPresenter>();
     registry.Add<CamerasHandler>();
     registry.Add<DoorPresenter, DoorPart, DoorFixHandler, OpenDoorView, RopePresenter, RopeHandler>();
+    registry.Add<PlayerUpgradeShop, WeaponUpgradeShop>();
     registry.AddTasks<GetNearbyPlayer, GetMinDistancePlayer, GetNearbyDoor>();
     registry.AddTasks<SetEnemyMovement, SetEnemyAttack, SetDoorAttack>();
+    registry.Add<BossPresenter, BossShootPoint, ProjectilePresenter, LaserPresenter>();
+    registry.AddTasks<SetBossMovement, SetBossAttack>();
 }
 
 }  // namespace tarvelo::grimhold

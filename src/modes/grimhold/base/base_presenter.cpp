@@ -39,11 +39,19 @@ void BaseBuildingFloor::UpdateData() {
     _floorData->Builded = _builded;
 }
 
+std::vector<IBossShootPoint*> BasePresenter::BossShootPoints() const {
+    std::vector<IBossShootPoint*> points;
+    for (const Ref<BossShootPoint>& point : _bossShootPoints) points.push_back(point.Get());
+    return points;
+}
+
 void BasePresenter::Describe(Fields& fields) {
     Entity::Describe(fields);
     fields.Required("baseBuildingFloors", _baseBuildingFloors);
     fields.Optional("doorHandler", _doorHandler);
+    fields.Optional("bossShootPoints", _bossShootPoints);
     fields.Optional("navMesh", _navMesh);
+    fields.Optional("shopCollisionPresenters", _shopCollisionPresenters);
 }
 
 void BasePresenter::Construct(const BaseComponents& components,
@@ -53,6 +61,10 @@ void BasePresenter::Construct(const BaseComponents& components,
     while (data.FloorDatas.size() < _baseBuildingFloors.size()) data.FloorDatas.emplace_back();
     for (std::size_t i = 0; i < _baseBuildingFloors.size(); ++i) _baseBuildingFloors[i]->Construct(*data.FloorDatas[i]);
     _doorHandler.Construct(components.Data->DoorsData);
+    if (components.Shop != nullptr) {
+        for (const Ref<ShopCollisionPresenter>& zone : _shopCollisionPresenters) zone->Construct(*components.Shop);
+    }
+    _collisionHandler.UpdateList(_shopCollisionPresenters);
     if (_navMesh) _navMesh->SetActive(true);
     const auto spawner = Object().GetComponentInChildren<EnemySpawnerPresenter>();
     // The ropes are the base's own, never a child's.

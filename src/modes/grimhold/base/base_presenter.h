@@ -3,14 +3,19 @@
 #include <functional>
 #include <vector>
 
+#include "modes/grimhold/base/boss_shoot_point.h"
 #include "modes/grimhold/doors/door_handler.h"
 #include "modes/grimhold/scene/factory.h"
+#include "modes/grimhold/shop/shop_collision.h"
 
 namespace tarvelo::grimhold {
 
 class EnemySpawnerPresenter;
+class ICoinsCount;
 class IEnemySpawner;
 class IRopeHandler;
+class IShopEventHandler;
+class IWeaponHandler;
 
 enum class EntranceType { Default, Left, Right, Both };
 
@@ -20,6 +25,7 @@ public:
     virtual bool HasLeftEntrance() const = 0;
     virtual bool HasRightEntrance() const = 0;
     virtual grimhold::IDoorHandler& DoorHandler() = 0;
+    virtual std::vector<IBossShootPoint*> BossShootPoints() const = 0;
 };
 
 /// One floor of a base: built, or waiting to be bought.
@@ -43,7 +49,12 @@ private:
 
 struct BaseComponents {
     shell::GameMode GameMode = shell::GameMode::Default;
+    IShop* Shop = nullptr;
     shell::GrimholdZData* Data = nullptr;
+    ICoinsCount* CoinsCount = nullptr;
+    IWeaponHandler* WeaponHandler = nullptr;
+    IShopEventHandler* ShopEventHandler = nullptr;
+    std::vector<IUnlockableFloorView*> UnlockableFloorsView;
 };
 
 /// A base: its floors, its entrances and the spawner of its enemies.
@@ -56,13 +67,19 @@ public:
     bool HasLeftEntrance() const override { return CheckEntrances(EntranceType::Left); }
     bool HasRightEntrance() const override { return CheckEntrances(EntranceType::Right); }
     grimhold::IDoorHandler& DoorHandler() override { return _doorHandler; }
+    std::vector<IBossShootPoint*> BossShootPoints() const override;
     const std::vector<engine::Ref<BaseBuildingFloor>>& Floors() const { return _baseBuildingFloors; }
+    grimhold::ShopCollisionHandler& ShopCollisionHandler() { return _collisionHandler; }
+    const std::vector<engine::Ref<ShopCollisionPresenter>>& Shops() const { return _shopCollisionPresenters; }
 
 private:
     bool CheckEntrances(EntranceType side) const;
 
     grimhold::DoorHandler _doorHandler;
+    grimhold::ShopCollisionHandler _collisionHandler;
+    std::vector<engine::Ref<ShopCollisionPresenter>> _shopCollisionPresenters;
     std::vector<engine::Ref<BaseBuildingFloor>> _baseBuildingFloors;
+    std::vector<engine::Ref<BossShootPoint>> _bossShootPoints;
     engine::Ref<engine::GameObject> _navMesh;
 };
 

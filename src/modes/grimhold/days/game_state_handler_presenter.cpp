@@ -69,6 +69,7 @@ void GameStateHandlerPresenter::OnFigthStateStarted() {
     _components.EnemySpawner->StartWave([this](const ProgressSpawnedUpdate& progress) { OnProgressUpdated(progress); },
                                         [this] { OnWaveDone(); }, [this] { OnAllWavesDone(); });
     _components.HudGameStates->OnSpawnedUpdated(_gameStatedata->AllDays, 1, 1);
+    if (_components.CollisionHandler != nullptr) _components.CollisionHandler->Enable(false);
 }
 
 void GameStateHandlerPresenter::OnBossFight() { _components.HudGameStates->OnBossFight(); }
@@ -90,6 +91,7 @@ void GameStateHandlerPresenter::OnWaveDone() {
     _components.HudGameStates->OnWaveDone(_coinsReward, [this] { OnRewardMultiply(); });
     _components.CoinsSpawner->TakeReward(Today().Reward);
     OnAnyWaveDone();
+    if (_components.CollisionHandler != nullptr) _components.CollisionHandler->Enable(true);
     NextState();
 }
 

@@ -8,6 +8,7 @@
 #include "modes/grimhold/enemies/enemy_spawner_presenter.h"
 #include "modes/grimhold/player/player_presenter.h"
 #include "modes/grimhold/ropes/rope_handler.h"
+#include "modes/grimhold/shop/shop_roles.h"
 #include "shell/progress/grimhold_data.h"
 #include "shell/toolkit/event_reward_roles.h"
 
@@ -110,6 +111,7 @@ struct GameStateComponents {
     IGameRestart* GameRestartHUD = nullptr;
     grimhold::BasePresenter* BasePresenter = nullptr;
     ILoadNextBaseWindow* LoadNextBaseWindow = nullptr;
+    IShopCollisionHandler* CollisionHandler = nullptr;
     shell::IGrimholdEventRewardHandler* EventRewardHandler = nullptr;
     services::AnalyticService* AnalyticService = nullptr;
     /// Writes the held record into the progress file.

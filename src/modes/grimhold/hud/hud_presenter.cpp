@@ -394,6 +394,7 @@ HUDPresenter::HUDPresenter() = default;
 HUDPresenter::~HUDPresenter() = default;
 
 void HUDPresenter::Describe(Fields& fields) {
+    fields.Optional("shop", _shop);
     fields.Required("joystick", _joystick);
     fields.Required("calendar", _calendar);
     fields.Required("eventCalendar", _eventCalendar);
@@ -412,6 +413,8 @@ void HUDPresenter::Construct(const HUDComponents& components) {
     _homeButton->Construct(*components.CompositeMaster);
     if (_sandboxButton) _sandboxButton->Construct(*components.CompositeMaster);
     _attentionArrow.Construct(components.Camera, *components.Player, *this);
+    _shop.Construct(*components.Data, components.UpgradeFX, *components.ShopEventHandler, components.PopupMenu,
+                    components.UnlockableFloorViews, _backpackHandler, components.FireWeaponUpgrades, *this);
     if (components.GameMode == shell::GameMode::FreeROZov) {
         _gameState.Construct(_windowsViewHandler, *components.GameStatesHandler, _eventCalendar, _progressBar,
                              _backpackHandler, *components.AdService, components.GameMode, *this);

@@ -10,6 +10,7 @@
 #include "modes/grimhold/days/game_state_handler_presenter.h"
 #include "modes/grimhold/enemies/enemy_spawner_presenter.h"
 #include "modes/grimhold/player/input.h"
+#include "modes/grimhold/shop/shop.h"
 #include "modes/grimhold/weapons/fire_weapon_handler.h"
 #include "shell/toolkit/coroutine_host.h"
 
@@ -33,8 +34,6 @@ class LoadSceneButton;
 }  // namespace tarvelo::shell
 
 namespace tarvelo::grimhold {
-
-class IBackpackHandler;
 
 class WalletView : public IWalletView {
 public:
@@ -293,14 +292,6 @@ public:
     void ShowEventWindow() override {}
 };
 
-/// The backpack's button, barred during a fight.
-class IBackpackHandler {
-public:
-    virtual ~IBackpackHandler() = default;
-    virtual void LockButton() = 0;
-    virtual void UnlockButton() = 0;
-};
-
 /// Stands in for the backpack until the shop sells more than one firearm.
 class BackpackHandler : public IBackpackHandler {
 public:
@@ -321,7 +312,13 @@ struct HUDComponents {
     shell::GrimholdZData* Data = nullptr;
     shell::GameMode GameMode = shell::GameMode::Default;
     services::AdsService* AdService = nullptr;
+    IPopupMenu* PopupMenu = nullptr;
+    engine::Ref<engine::ParticleSystem> UpgradeFX;
+    IWeaponHandler* WeaponHandler = nullptr;
     IGameStates* GameStatesHandler = nullptr;
+    IShopEventHandler* ShopEventHandler = nullptr;
+    std::vector<IFireWeaponUpgrade*> FireWeaponUpgrades;
+    std::vector<IUnlockableFloorView*> UnlockableFloorViews;
 };
 
 /// The screen's HUD: the stick, the wallet, the calendar, the fight button and the windows of the day.
@@ -334,6 +331,7 @@ public:
     void Construct(const HUDComponents& components);
 
     engine::Vec2 Direction() const override;
+    IShop& Shop() { return _shop; }
     IWalletView& GetWalletView() { return _walletView; }
     IGameRestart& GameRestart() { return _gameState; }
     IHUDGameStates& GameStates() { return _gameState; }
@@ -349,6 +347,7 @@ public:
 private:
     void OnDestroy() override { _gameState.Dispose(); }
 
+    grimhold::Shop _shop;
     engine::Ref<engine::Joystick> _joystick;
     Calendar _calendar;
     Calendar _eventCalendar;

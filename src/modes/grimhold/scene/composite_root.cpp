@@ -104,7 +104,13 @@ void CompositeRoot::Construct(shell::CompositeMaster& master) {
 
     _playerSpawnerPresenter->Construct(_factory, _gameMode,
                                        [this](PlayerPresenter& player) { _playerPresenter = player; });
-    BaseComponents baseComponents{_gameMode, &_gameData};
+    BaseComponents baseComponents;
+    baseComponents.GameMode = _gameMode;
+    baseComponents.Shop = &_hudPresenter->Shop();
+    baseComponents.Data = &_gameData;
+    baseComponents.CoinsCount = _walletPresenter.Get();
+    baseComponents.WeaponHandler = &_playerPresenter->WeaponHandler();
+    baseComponents.ShopEventHandler = _walletPresenter.Get();
     _baseSpawnerPresenter->Construct(
         _factory, _baseContainer, *_gameData.ProgressData, baseComponents,
         [this](BasePresenter& base, IEnemySpawner* enemySpawner, IRopeHandler* ropeHandler) {
@@ -122,6 +128,9 @@ void CompositeRoot::Construct(shell::CompositeMaster& master) {
     hudComponents.GameMode = _gameMode;
     hudComponents.AdService = _adsService;
     hudComponents.GameStatesHandler = _gameStateHandlerPresenter.Get();
+    hudComponents.WeaponHandler = &_playerPresenter->WeaponHandler();
+    hudComponents.ShopEventHandler = _walletPresenter.Get();
+    hudComponents.FireWeaponUpgrades = _playerPresenter->FireWeapons();
     _hudPresenter->Construct(hudComponents);
 
     const auto bar = _factory.Create(HealthsBarType::PlayerHP).As<Bar>();
@@ -159,6 +168,7 @@ void CompositeRoot::Construct(shell::CompositeMaster& master) {
     stateComponents.GameRestartHUD = &_hudPresenter->GameRestart();
     stateComponents.BasePresenter = _basePresenter.Get();
     stateComponents.LoadNextBaseWindow = &_hudPresenter->LoadNextBase();
+    stateComponents.CollisionHandler = &_basePresenter->ShopCollisionHandler();
     stateComponents.AnalyticService = &master.AnalyticService();
     stateComponents.SaveRecord = [this] { Save(); };
     _gameStateHandlerPresenter->Construct(stateComponents);
