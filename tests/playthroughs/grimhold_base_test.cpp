@@ -6,13 +6,17 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas_group.h"
 #include "modes/grimhold/base/base_presenter.h"
 #include "modes/grimhold/days/game_state_handler_presenter.h"
 #include "modes/grimhold/doors/door_part.h"
 #include "modes/grimhold/doors/door_presenter.h"
 #include "modes/grimhold/enemies/enemy_spawner_presenter.h"
+#include "modes/grimhold/hud/hud_presenter.h"
+#include "modes/grimhold/hud/load_next_base_window.h"
 #include "modes/grimhold/player/player_presenter.h"
 #include "modes/grimhold/scene/composite_root.h"
+#include "support/ads.h"
 #include "support/grimhold_play.h"
 
 namespace tarvelo::grimhold {
@@ -159,6 +163,83 @@ TEST_F(GrimholdPlay, ADoorSavedBeatenDownComesBackDownUntilItIsMended) {
         EXPECT_NEAR((part->Object().Position() - part->OrigPosition()).Length(), 0, 0.01F);
         EXPECT_EQ(part->Object().GetComponent<RigidBody>()->Type(), BodyType::Kinematic);
     }
+}
+
+}  // namespace tarvelo::grimhold
+
+namespace tarvelo::grimhold {
+
+TEST_F(GrimholdPlay, TheLastKillOpensTheWayOutToTheNextBaseWhichIsFreshButForWhatThePlayerOwns) {
+    shell::GrimholdZData data = RecordAt(0, 5, 6, 6, 2);
+    data.WalletData->Value = 500;
+    data.PlayersShopValuesData->SpeedLevel = 1;
+    OpenWith(data);
+    DoorPresenter& door = GroundDoor();
+    ASSERT_TRUE(WalkTo(6));
+    Fight();
+    ASSERT_TRUE(KiteUntilTheWaveEnds());
+    const int broken = BrokenPlanks(door);
+    ASSERT_TRUE(door.OpenDoorView()->Shown()) << "the door stands open";
+    EXPECT_EQ(door.OpenDoorView()->Shown()->Name(), broken == 10 ? "Broken" : broken > 0 ? "Half" : "Full");
+    EXPECT_TRUE(door.PlayerBarrier()->IsTrigger()) << "the player walks through";
+    EXPECT_FALSE(door.RepairZoneTrigger()->IsEnabled());
+    for (const Ref<DoorPart>& part : door.Parts()) {
+        if (!part->Damaged()) {
+            EXPECT_FALSE(part->Object().GetComponent<SpriteRenderer>()->IsEnabled()) << "the whole planks go with it";
+        }
+    }
+
+    player.Wait(1.5);
+    EXPECT_FALSE(player.IsShown("NextButton")) << "two seconds after the last kill";
+    EXPECT_TRUE(player.IsShown("Joystick"));
+    player.Wait(1);
+    ASSERT_TRUE(player.IsShown("NextButton"));
+    EXPECT_EQ(player.Read("NextRewardText"), "60");
+    EXPECT_FALSE(player.IsShown("Joystick")) << "hidden while the window is up";
+    EXPECT_FALSE(Objects().Find<Notification>()->IsShown());
+    const int wallet = Wallet();
+    player.Tap("NextButton");
+    player.Wait(0.5);
+    EXPECT_EQ(Wallet(), wallet + 60) << "the day's reward";
+    player.Tap("RefuseButton");  // the victory window under it
+    player.Wait(0.5);
+    if (IsAdShown()) CloseAd(player);
+    EXPECT_TRUE(Objects().Find<Notification>()->IsShown());
+    EXPECT_TRUE(player.IsShown("Joystick"));
+    const auto arrow = Objects().Find<HUDPresenter>()->Object().Find("NextBase/HudArrow");
+    EXPECT_GT(arrow->GetComponent<CanvasGroup>()->Alpha(), 0.9F);
+    EXPECT_NEAR(arrow->Angle(), 0, 30) << "pointing right, out to the exit";
+
+    ASSERT_TRUE(WalkTo(31, 20, 0.6F)) << "through the open door";
+    player.Wait(0.5);
+    EXPECT_LT(arrow->GetComponent<CanvasGroup>()->Alpha(), 0.1F) << "the notice is near";
+    const Ref<CompositeRoot> old = Objects().Find<CompositeRoot>();
+    ASSERT_TRUE(WalkOut(10));
+    player.Wait(2);
+    ASSERT_FALSE(old);
+    player.Wait(1);
+    EXPECT_EQ(Root().Base()->Type(), BaseType::SecondBase);
+    EXPECT_EQ(Wallet(), wallet + 60);
+    EXPECT_EQ(Record().PlayersShopValuesData->SpeedLevel, 1) << "upgrades are kept";
+    EXPECT_EQ(player.Read("DayText"), "day 8");
+    EXPECT_FALSE(Root().Base()->Floors()[1]->Builded()) << "floors fresh";
+    for (const auto& record : Record().DoorsData->Doors) EXPECT_EQ(record->CurrentHealth, record->MaxHealth);
+}
+
+TEST_F(GrimholdPlay, HomeRightAfterTheLastKillStillLeadsToAFreshSecondBase) {
+    OpenWith(RecordAt(0, 5, 6, 6, 3));
+    ASSERT_TRUE(WalkTo(6));
+    Fight();
+    ASSERT_TRUE(KiteUntilTheWaveEnds());
+    player.Tap("RefuseButton");
+    player.Tap("HomeButton");
+    player.Wait(1.5);
+    OpenFromMenu();
+    EXPECT_EQ(Root().Base()->Type(), BaseType::SecondBase);
+    EXPECT_FALSE(Root().Base()->Floors()[1]->Builded());
+    EXPECT_FALSE(Root().Base()->Floors()[2]->Builded());
+    EXPECT_TRUE(std::ranges::none_of(Root().Base()->DoorHandler().DoorPresenters(),
+                                     [](const auto& door) { return door->IsBroken(); }));
 }
 
 }  // namespace tarvelo::grimhold

@@ -78,6 +78,12 @@ TEST_F(GrimholdPlay, EveryWaveOfTheFirstBaseIsWonWithTheStickAndTheExitLeadsToTh
             wallet += day.Reward + FirstBase[3].Reward;  // and the scavenging day that follows at once
         }
         EXPECT_EQ(Wallet(), wallet);
+        if (std::string_view(day.Label) == "day 7") {
+            player.Wait(0.5);
+            player.Tap("NextButton");  // over the victory window, with the day's own reward
+            wallet += 60;
+            player.Wait(0.5);
+        }
         player.Tap("RefuseButton");
         player.Wait(0.5);
         if (IsAdShown()) CloseAd(player);
@@ -90,7 +96,7 @@ TEST_F(GrimholdPlay, EveryWaveOfTheFirstBaseIsWonWithTheStickAndTheExitLeadsToTh
     EXPECT_EQ(stored.WalletData->Value, wallet);
 
     const Ref<CompositeRoot> old = Objects().Find<CompositeRoot>();
-    ASSERT_TRUE(WalkTo(40.5F, 20, 0.6F));
+    ASSERT_TRUE(WalkOut());
     player.Wait(1);
     EXPECT_TRUE(old) << "the reload waits a moment";
     player.Wait(1);

@@ -107,6 +107,14 @@ bool GrimholdPlay::WalkTo(float x, double seconds, float tolerance) {
     return reached;
 }
 
+bool GrimholdPlay::WalkOut(double seconds) {
+    HoldStick({1, 0});
+    // The exit hides the stick as it takes the player.
+    const bool taken = player.WaitUntil([this] { return player.IsShown("LoadingWindow"); }, seconds);
+    ReleaseStick();
+    return taken;
+}
+
 void GrimholdPlay::RepairGroundDoors(float x) {
     for (const Ref<DoorPresenter>& door : Root().Base()->DoorHandler().DoorPresenters()) {
         if (!door->Object().IsActive() || door->Object().Position().Y > 1 || !door->IsBroken()) continue;

@@ -43,6 +43,8 @@ protected:
 
     /// Stands in the repair zone of each broken door of the ground floor until it is whole, and comes back to `x`.
     void RepairGroundDoors(float x);
+    /// Walks right out of the base until the exit takes the player, or fails after `seconds`.
+    bool WalkOut(double seconds = 20);
     void Fight();
     /// The dearest frame since the fight button was last tapped, in milliseconds.
     float WorstFrameOfTheFight() const;

@@ -19,6 +19,7 @@
 #include "modes/grimhold/environment/nature_environment_handler.h"
 #include "modes/grimhold/hud/bar.h"
 #include "modes/grimhold/hud/hud_presenter.h"
+#include "modes/grimhold/hud/load_next_base_window.h"
 #include "modes/grimhold/player/character_blinker.h"
 #include "modes/grimhold/player/player_presenter.h"
 #include "modes/grimhold/ropes/rope_presenter.h"
@@ -36,7 +37,7 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
     registry.Add<EnemySpawnerPresenter, SpawnPoint, EnemyPresenter, CharacterBlinker>();
     registry.Add<PlayerPresenter, FireWeaponPresenter, BulletPresenter, DeleyedFXDestroy>();
     registry.Add<WalletPresenter, CoinsSpawnerPresenter, CoinPresenter, Bar, HUDPresenter, DayPresenter>();
-    registry.Add<CamerasHandler>();
+    registry.Add<CamerasHandler, Notification>();
     registry.Add<DoorPresenter, DoorPart, DoorFixHandler, OpenDoorView, RopePresenter, RopeHandler>();
     registry.Add<PlayerUpgradeShop, WeaponUpgradeShop>();
     registry.AddTasks<GetNearbyPlayer, GetMinDistancePlayer, GetNearbyDoor>();

@@ -29,6 +29,13 @@ void OpenDoorView::Show(int damagedParts, int allParts) {
     }
 }
 
+Ref<GameObject> OpenDoorView::Shown() const {
+    for (const Ref<GameObject>& picture : {_fullDoor, _halfDoor, _brokenDoor}) {
+        if (picture->IsActiveSelf()) return picture;
+    }
+    return {};
+}
+
 DoorPresenter::DoorPresenter() = default;
 DoorPresenter::~DoorPresenter() = default;
 

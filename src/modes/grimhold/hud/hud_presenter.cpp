@@ -406,6 +406,7 @@ void HUDPresenter::Describe(Fields& fields) {
     fields.Required("homeButton", _homeButton);
     fields.Optional("sandboxButton", _sandboxButton);
     fields.Optional("bossHPBarPosition", _bossHPBarPosition);
+    fields.Required("loadNextBaseWindow", _loadNextBaseWindow);
 }
 
 void HUDPresenter::Construct(const HUDComponents& components) {
@@ -428,6 +429,8 @@ void HUDPresenter::Construct(const HUDComponents& components) {
         _calendar.Construct(*components.Data->GameStateData);
     }
     _progressBar.SetActive(false);
+    _loadNextBaseWindow.Construct(components.Camera, components.ConfetyFX, components.Notification, components.GameMode,
+                                  *this);
 }
 
 Vec2 HUDPresenter::Direction() const { return _joystick->Direction(); }

@@ -9,6 +9,7 @@
 #include "modes/grimhold/coins/wallet_presenter.h"
 #include "modes/grimhold/days/game_state_handler_presenter.h"
 #include "modes/grimhold/enemies/enemy_spawner_presenter.h"
+#include "modes/grimhold/hud/load_next_base_window.h"
 #include "modes/grimhold/player/input.h"
 #include "modes/grimhold/shop/shop.h"
 #include "modes/grimhold/weapons/fire_weapon_handler.h"
@@ -284,14 +285,6 @@ private:
     std::vector<engine::Ref<EnemyPresenter>> _enemies;
 };
 
-/// Stands in for the next-base window until it is built: it shows nothing.
-class LoadNextBaseWindow : public ILoadNextBaseWindow, public shell::IEventWindowDisplay {
-public:
-    void ShowDefaultWindow(float /*reward*/, std::function<void()> /*onGo*/, shell::GameMode /*gameMode*/) override {}
-    void ShowLoadingWindow() override {}
-    void ShowEventWindow() override {}
-};
-
 /// Stands in for the backpack until the shop sells more than one firearm.
 class BackpackHandler : public IBackpackHandler {
 public:
@@ -314,6 +307,8 @@ struct HUDComponents {
     services::AdsService* AdService = nullptr;
     IPopupMenu* PopupMenu = nullptr;
     engine::Ref<engine::ParticleSystem> UpgradeFX;
+    engine::Ref<engine::ParticleSystem> ConfetyFX;
+    INotification* Notification = nullptr;
     IWeaponHandler* WeaponHandler = nullptr;
     IGameStates* GameStatesHandler = nullptr;
     IShopEventHandler* ShopEventHandler = nullptr;

@@ -47,6 +47,7 @@ void CompositeRoot::Describe(Fields& fields) {
     fields.Required("playerSpawnerPresenter", _playerSpawnerPresenter);
     fields.Required("gameStateHandlerPresenter", _gameStateHandlerPresenter);
     fields.Required("scenePhysics", _scenePhysics);
+    fields.Optional("notification", _notification);
     fields.Required("factory", _factory);
 }
 
@@ -131,6 +132,11 @@ void CompositeRoot::Construct(shell::CompositeMaster& master) {
     hudComponents.WeaponHandler = &_playerPresenter->WeaponHandler();
     hudComponents.ShopEventHandler = _walletPresenter.Get();
     hudComponents.FireWeaponUpgrades = _playerPresenter->FireWeapons();
+    hudComponents.ConfetyFX = _camerasHandler->ConfetyFX();
+    if (_notification) {
+        _notification->Construct(_gameMode);
+        hudComponents.Notification = _notification.Get();
+    }
     _hudPresenter->Construct(hudComponents);
 
     const auto bar = _factory.Create(HealthsBarType::PlayerHP).As<Bar>();

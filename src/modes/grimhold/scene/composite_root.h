@@ -35,6 +35,7 @@ class PlayerPresenter;
 class PlayerSpawnerPresenter;
 class Raid;
 class RopeHandler;
+class Notification;
 }  // namespace tarvelo::grimhold
 
 namespace tarvelo::shell {
@@ -85,6 +86,7 @@ private:
     engine::Ref<PlayerSpawnerPresenter> _playerSpawnerPresenter;
     engine::Ref<GameStateHandlerPresenter> _gameStateHandlerPresenter;
     engine::Ref<shell::ScenePhysics> _scenePhysics;
+    engine::Ref<grimhold::Notification> _notification;
     grimhold::Factory _factory;
 
     engine::Ref<shell::CompositeMaster> _compositeMaster;
