@@ -10,6 +10,8 @@
 #include "modes/grimhold/coins/wallet_presenter.h"
 #include "modes/grimhold/days/exit_zone_spot.h"
 #include "modes/grimhold/days/game_state_handler_presenter.h"
+#include "modes/grimhold/doors/door_part.h"
+#include "modes/grimhold/doors/door_presenter.h"
 #include "modes/grimhold/enemies/boss_presenter.h"
 #include "modes/grimhold/enemies/boss_tasks.h"
 #include "modes/grimhold/enemies/boss_weapons.h"
@@ -21,6 +23,7 @@
 #include "modes/grimhold/hud/hud_presenter.h"
 #include "modes/grimhold/player/character_blinker.h"
 #include "modes/grimhold/player/player_presenter.h"
+#include "modes/grimhold/ropes/rope_presenter.h"
 #include "modes/grimhold/scene/composite_root.h"
 #include "modes/grimhold/shop/shop_collision.h"
 #include "modes/grimhold/weapons/bullet_presenter.h"
@@ -36,6 +39,7 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
     registry.Add<PlayerPresenter, FireWeaponPresenter, BulletPresenter, DeleyedFXDestroy>();
     registry.Add<WalletPresenter, CoinsSpawnerPresenter, CoinPresenter, Bar, HUDPresenter, DayPresenter>();
     registry.Add<CamerasHandler>();
+    registry.Add<DoorPresenter, DoorPart, DoorFixHandler, OpenDoorView, RopePresenter, RopeHandler>();
     registry.Add<PlayerUpgradeShop, WeaponUpgradeShop>();
     registry.AddTasks<GetNearbyPlayer, GetMinDistancePlayer, GetNearbyDoor>();
     registry.AddTasks<SetEnemyMovement, SetEnemyAttack, SetDoorAttack>();
