@@ -19,19 +19,10 @@ namespace {
 
 Ref<CombatDronePresenter> Drone() { return Objects().Find<CombatDronePresenter>(); }
 
-/// The fat ones, who take a while to fall.
-shell::GrimholdZData FatOnesDay() {
-    shell::GrimholdZData data;
-    data.ProgressData->WaveNumber = 3;
-    data.GameStateData->CurrentDay = 4;
-    data.GameStateData->AllDays = 4;
-    return data;
-}
-
 }  // namespace
 
 TEST_F(GrimholdPlay, ABoughtDroneFollowsThePlayerTiltingAndShootsTheEnemiesInItsBox) {
-    OpenWith(FatOnesDay());
+    OpenWith(RecordAt(0, 3, 4, 4, 2));  // tough ones, and the second floor bought
     EXPECT_FALSE(Drone());
     Hero().WeaponHandler().OnUnlock(shell::WeaponType::CombatDrone);
     ASSERT_TRUE(Drone());
@@ -71,7 +62,7 @@ TEST_F(GrimholdPlay, ABoughtDroneFollowsThePlayerTiltingAndShootsTheEnemiesInIts
 }
 
 TEST_F(GrimholdPlay, OnTheLadderTheDroneTucksInAndHoldsFire) {
-    OpenWith(FatOnesDay());
+    OpenWith(RecordAt(0, 3, 4, 4, 2));  // tough ones, and the second floor bought
     Hero().WeaponHandler().OnUnlock(shell::WeaponType::CombatDrone);
     ASSERT_TRUE(WalkTo(10, 5, 0.2F));
     Fight();
