@@ -1,6 +1,8 @@
 #include "modes/grimhold/components.h"
 
 #include "engine/content/component_registry.h"
+#include "modes/grimhold/allies/ally_tasks.h"
+#include "modes/grimhold/allies/combat_drone_presenter.h"
 #include "modes/grimhold/base/base_presenter.h"
 #include "modes/grimhold/base/spawners.h"
 #include "modes/grimhold/cameras/cameras_handler.h"
@@ -44,6 +46,8 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
     registry.AddTasks<SetEnemyMovement, SetEnemyAttack, SetDoorAttack>();
     registry.Add<BossPresenter, BossShootPoint, ProjectilePresenter, LaserPresenter>();
     registry.AddTasks<SetBossMovement, SetBossAttack>();
+    registry.Add<CombatDronePresenter>();
+    registry.AddTasks<SetCombatDroneMovement, SetDroneAttack, GetNearbyDronEnemy>();
 }
 
 }  // namespace tarvelo::grimhold
