@@ -2,11 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/animation/skeleton/animator.h"
+#include "engine/animation/skeleton/track_entry.h"
 #include "engine/core/game_object.h"
+#include "engine/particles/line_renderer.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/label.h"
 #include "modes/grimhold/base/base_presenter.h"
 #include "modes/grimhold/days/game_state_handler_presenter.h"
 #include "modes/grimhold/doors/door_part.h"
@@ -15,7 +19,9 @@
 #include "modes/grimhold/hud/hud_presenter.h"
 #include "modes/grimhold/hud/load_next_base_window.h"
 #include "modes/grimhold/player/player_presenter.h"
+#include "modes/grimhold/ropes/rope_presenter.h"
 #include "modes/grimhold/scene/composite_root.h"
+#include "shell/progress/session_progress_service.h"
 #include "support/ads.h"
 #include "support/grimhold_play.h"
 
@@ -240,6 +246,110 @@ TEST_F(GrimholdPlay, HomeRightAfterTheLastKillStillLeadsToAFreshSecondBase) {
     EXPECT_FALSE(Root().Base()->Floors()[2]->Builded());
     EXPECT_TRUE(std::ranges::none_of(Root().Base()->DoorHandler().DoorPresenters(),
                                      [](const auto& door) { return door->IsBroken(); }));
+}
+
+}  // namespace tarvelo::grimhold
+
+namespace tarvelo::grimhold {
+
+namespace {
+
+UnlockableFloorView& Board(shell::FloorType floor) {
+    for (const Ref<UnlockableFloorView>& board : Objects().FindAll<UnlockableFloorView>()) {
+        if (board->FloorType() == floor) return *board;
+    }
+    throw std::runtime_error("no board of that floor");
+}
+
+}  // namespace
+
+TEST_F(GrimholdPlay, AFloorIsPaidForWithWhateverTheWalletHoldsAndBuiltOnceItIsPaid) {
+    shell::GrimholdZData data = RecordAt(0, 2, 2, 2);
+    data.WalletData->Value = 30;
+    OpenWith(data);
+    BaseUpgradeShop& shop = *Root().Base()->FloorShops().front();
+    EXPECT_EQ(Board(shell::FloorType::SecondFloor).Price(), "100");
+    EXPECT_TRUE(Board(shell::FloorType::SecondFloor).IsShown());
+    EXPECT_FALSE(Board(shell::FloorType::ThirdFloor).IsShown()) << "the upper boards wait";
+    const float zone = shop.Object().Position().X;
+    ASSERT_TRUE(WalkTo(zone, 8, 0.3F));
+    player.Wait(0.1);
+    EXPECT_EQ(Wallet(), 0) << "the whole wallet, unasked";
+    EXPECT_EQ(Board(shell::FloorType::SecondFloor).Price(), "70");
+    player.Wait(0.5);
+    EXPECT_GT(Board(shell::FloorType::SecondFloor).Filled(), 0.05F);
+    EXPECT_LT(Board(shell::FloorType::SecondFloor).Filled(), 0.3F) << "filling over a second";
+    player.Wait(0.6);
+    EXPECT_FLOAT_EQ(Board(shell::FloorType::SecondFloor).Filled(), 0.3F);
+    EXPECT_FALSE(Root().Base()->Floors()[1]->Builded());
+
+    player.Wait(2.5);  // a periodic write
+    player.Tap("HomeButton");
+    player.Wait(1.5);
+    shell::GrimholdZData again = Master().SessionProgressService().GrimholdZData();
+    again.WalletData->Value = 75;
+    OpenWith(again);
+    EXPECT_EQ(Board(shell::FloorType::SecondFloor).Price(), "70") << "what is still owed is kept";
+    ASSERT_TRUE(WalkTo(Root().Base()->FloorShops().front()->Object().Position().X, 8, 0.3F));
+    player.Wait(0.1);
+    EXPECT_EQ(Wallet(), 5);
+    EXPECT_TRUE(Root().Base()->Floors()[1]->Builded()) << "the floor appears";
+    EXPECT_FALSE(Board(shell::FloorType::SecondFloor).IsShown());
+    EXPECT_TRUE(Board(shell::FloorType::ThirdFloor).IsShown()) << "and the next floor's board shows";
+    EXPECT_FALSE(Root().Base()->FloorShops().front()->Object().IsActiveSelf()) << "its zone goes";
+}
+
+TEST_F(GrimholdPlay, ARopeOfABuiltFloorCarriesEnemiesUpToItsDoorDuringAFight) {
+    OpenWith(RecordAt(0, 2, 2, 2, 2));  // the lightest come from under the second floor's rope
+    const auto& ropes = Root().Base()->Object().GetComponent<RopeHandler>()->Ropes();
+    for (const auto& rope : ropes) EXPECT_FALSE(rope->IsShown()) << "out only in a fight";
+    ASSERT_TRUE(WalkTo(-12));
+    Fight();
+    player.Wait(0.5);
+    EXPECT_TRUE(ropes[0]->IsShown());
+    EXPECT_TRUE(ropes[0]->Object().Find("Line")->GetComponent<LineRenderer>()->IsEnabled()) << "drawn";
+    EXPECT_FALSE(ropes[1]->IsShown()) << "the third floor is not built";
+    EXPECT_FALSE(ropes[2]->IsShown());
+
+    Ref<EnemyPresenter> rider;
+    ASSERT_TRUE(player.WaitUntil(
+        [&] {
+            for (const auto& enemy : Spawner().SpawnedEnemies()) {
+                if (enemy->Movement().IsOnRope()) rider = enemy;
+            }
+            return static_cast<bool>(rider);
+        },
+        10));
+    player.Wait(0.3);
+    EXPECT_EQ(rider->GetAnimator().SkeletonAnimation().Current()->Name(), "on_a_rope");
+    ASSERT_TRUE(player.WaitUntil([&] { return !rider->Movement().IsOnRope(); }, 12)) << "let go at its end";
+    EXPECT_NEAR(rider->Object().Position().Y, 6, 0.2F);
+    EXPECT_GT(rider->Object().Position().X, 15);
+    DoorPresenter* upstairs = nullptr;
+    for (const auto& door : Root().Base()->DoorHandler().DoorPresenters()) {
+        if (door->Guid() == "door-2-right") upstairs = door.Get();
+    }
+    ASSERT_NE(upstairs, nullptr);
+    ASSERT_TRUE(
+        player.WaitUntil([&] { return upstairs->StatsValue().Health() < upstairs->StatsValue().MaxHealth(); }, 10))
+        << "it beats on that floor's door";
+
+    // One killed on the way up falls off the rope.
+    Ref<EnemyPresenter> victim;
+    ASSERT_TRUE(player.WaitUntil(
+        [&] {
+            for (const auto& enemy : Spawner().SpawnedEnemies()) {
+                if (enemy->Movement().IsOnRope() && enemy->Object().Position().Y > 2) victim = enemy;
+            }
+            return static_cast<bool>(victim);
+        },
+        10));
+    victim->StatsDamage().TakeDamage(100, 0);
+    player.Wait(2);
+    EXPECT_LT(victim->Object().Position().Y, 0.5F) << "fallen to the ground";
+
+    ASSERT_TRUE(KiteUntilTheWaveEnds());
+    for (const auto& rope : ropes) EXPECT_FALSE(rope->IsShown()) << "all put away when the wave ends";
 }
 
 }  // namespace tarvelo::grimhold

@@ -39,7 +39,7 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
     registry.Add<EnemySpawnerPresenter, SpawnPoint, EnemyPresenter, CharacterBlinker>();
     registry.Add<PlayerPresenter, FireWeaponPresenter, BulletPresenter, DeleyedFXDestroy>();
     registry.Add<WalletPresenter, CoinsSpawnerPresenter, CoinPresenter, Bar, HUDPresenter, DayPresenter>();
-    registry.Add<CamerasHandler, Notification>();
+    registry.Add<CamerasHandler, Notification, BaseUpgradeShop, UnlockableFloorView>();
     registry.Add<DoorPresenter, DoorPart, DoorFixHandler, OpenDoorView, RopePresenter, RopeHandler>();
     registry.Add<PlayerUpgradeShop, WeaponUpgradeShop>();
     registry.AddTasks<GetNearbyPlayer, GetMinDistancePlayer, GetNearbyDoor>();

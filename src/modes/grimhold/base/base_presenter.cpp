@@ -52,6 +52,7 @@ void BasePresenter::Describe(Fields& fields) {
     fields.Optional("bossShootPoints", _bossShootPoints);
     fields.Optional("navMesh", _navMesh);
     fields.Optional("shopCollisionPresenters", _shopCollisionPresenters);
+    fields.Optional("baseUpgradeShops", _baseUpgradeShops);
 }
 
 void BasePresenter::Construct(const BaseComponents& components,
@@ -65,6 +66,10 @@ void BasePresenter::Construct(const BaseComponents& components,
         for (const Ref<ShopCollisionPresenter>& zone : _shopCollisionPresenters) zone->Construct(*components.Shop);
     }
     _collisionHandler.UpdateList(_shopCollisionPresenters);
+    if (components.ShopEventHandler != nullptr && components.CoinsCount != nullptr) {
+        _floorBuildingShopsHandler.Construct(_baseUpgradeShops, components.UnlockableFloorsView,
+                                             *components.ShopEventHandler, *components.CoinsCount, data);
+    }
     if (_navMesh) _navMesh->SetActive(true);
     const auto spawner = Object().GetComponentInChildren<EnemySpawnerPresenter>();
     // The ropes are the base's own, never a child's.

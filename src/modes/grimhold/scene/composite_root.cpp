@@ -48,6 +48,7 @@ void CompositeRoot::Describe(Fields& fields) {
     fields.Required("gameStateHandlerPresenter", _gameStateHandlerPresenter);
     fields.Required("scenePhysics", _scenePhysics);
     fields.Optional("notification", _notification);
+    fields.Optional("floorBoards", _floorBoards);
     fields.Required("factory", _factory);
 }
 
@@ -112,6 +113,8 @@ void CompositeRoot::Construct(shell::CompositeMaster& master) {
     baseComponents.CoinsCount = _walletPresenter.Get();
     baseComponents.WeaponHandler = &_playerPresenter->WeaponHandler();
     baseComponents.ShopEventHandler = _walletPresenter.Get();
+    for (const Ref<UnlockableFloorView>& board : _floorBoards)
+        baseComponents.UnlockableFloorsView.push_back(board.Get());
     _baseSpawnerPresenter->Construct(
         _factory, _baseContainer, *_gameData.ProgressData, baseComponents,
         [this](BasePresenter& base, IEnemySpawner* enemySpawner, IRopeHandler* ropeHandler) {
@@ -133,6 +136,7 @@ void CompositeRoot::Construct(shell::CompositeMaster& master) {
     hudComponents.ShopEventHandler = _walletPresenter.Get();
     hudComponents.FireWeaponUpgrades = _playerPresenter->FireWeapons();
     hudComponents.ConfetyFX = _camerasHandler->ConfetyFX();
+    hudComponents.UnlockableFloorViews = baseComponents.UnlockableFloorsView;
     if (_notification) {
         _notification->Construct(_gameMode);
         hudComponents.Notification = _notification.Get();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "modes/grimhold/scene/factory.h"
 #include "shell/progress/grimhold_data.h"
@@ -36,6 +37,7 @@ class PlayerSpawnerPresenter;
 class Raid;
 class RopeHandler;
 class Notification;
+class UnlockableFloorView;
 }  // namespace tarvelo::grimhold
 
 namespace tarvelo::shell {
@@ -87,6 +89,7 @@ private:
     engine::Ref<GameStateHandlerPresenter> _gameStateHandlerPresenter;
     engine::Ref<shell::ScenePhysics> _scenePhysics;
     engine::Ref<grimhold::Notification> _notification;
+    std::vector<engine::Ref<UnlockableFloorView>> _floorBoards;  // on the world canvas, in floor order
     grimhold::Factory _factory;
 
     engine::Ref<shell::CompositeMaster> _compositeMaster;
