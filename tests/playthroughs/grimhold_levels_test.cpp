@@ -77,7 +77,7 @@ TEST_F(GrimholdPlay, EveryWaveOfTheFirstBaseIsWonWithTheStickAndTheExitLeadsToTh
         } else {
             wallet += day.Reward + FirstBase[3].Reward;  // and the scavenging day that follows at once
         }
-        EXPECT_EQ(Wallet(), wallet);
+        EXPECT_EQ(Wallet() + PaidIntoFloors(), wallet) << "what the finger walked into went into a floor";
         if (std::string_view(day.Label) == "day 7") {
             player.Wait(0.5);
             player.Tap("NextButton");  // over the victory window, with the day's own reward
@@ -93,7 +93,7 @@ TEST_F(GrimholdPlay, EveryWaveOfTheFirstBaseIsWonWithTheStickAndTheExitLeadsToTh
     EXPECT_EQ(stored.ProgressData->BaseNumber, 1) << "stored at once";
     EXPECT_EQ(stored.ProgressData->WaveNumber, 0);
     EXPECT_TRUE(stored.BaseData->FloorDatas.empty()) << "fresh records for the next base";
-    EXPECT_EQ(stored.WalletData->Value, wallet);
+    EXPECT_EQ(stored.WalletData->Value + PaidIntoFloors(), wallet);
 
     const Ref<CompositeRoot> old = Objects().Find<CompositeRoot>();
     ASSERT_TRUE(WalkOut());

@@ -65,6 +65,12 @@ GameStateHandlerPresenter& GrimholdPlay::Days() { return *Find<GameStateHandlerP
 EnemySpawnerPresenter& GrimholdPlay::Spawner() { return *Root().EnemySpawner(); }
 shell::GrimholdZData& GrimholdPlay::Record() { return Root().Data(); }
 int GrimholdPlay::Wallet() { return Record().WalletData->Value; }
+int GrimholdPlay::PaidIntoFloors() {
+    int paid = 0;
+    for (const auto& shop : Root().Base()->FloorShops()) paid += shop->TotalPrice() - shop->RemainingPrice();
+    return paid;
+}
+
 Vec2 GrimholdPlay::HeroPosition() { return Hero().Object().Position(); }
 
 std::vector<Ref<EnemyPresenter>> GrimholdPlay::EnemiesAlive() {

@@ -34,6 +34,8 @@ protected:
     static std::vector<engine::Ref<EnemyPresenter>> EnemiesAlive();
     static engine::Vec2 HeroPosition();
     static int Wallet();
+    /// What has gone into the base's floors, built or not.
+    static int PaidIntoFloors();
 
     /// Holds the stick that way, up to 1 long, until `ReleaseStick`.
     void HoldStick(engine::Vec2 direction);

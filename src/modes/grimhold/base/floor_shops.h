@@ -66,6 +66,7 @@ public:
     void Build();
 
     int RemainingPrice() const { return _remainingPrice; }
+    int TotalPrice() const { return _totalPrice; }
     shell::FloorType FloorType() const { return _floorType; }
     engine::Ref<engine::GameObject> UIPoint() const { return _uiPoint; }
     const std::string& Guid() const { return GuidObject.GUID; }
