@@ -36,7 +36,8 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
     registry.Add<PlayerPresenter, FireWeaponPresenter, BulletPresenter, DeleyedFXDestroy>();
     registry.Add<WalletPresenter, CoinsSpawnerPresenter, CoinPresenter, Bar, HUDPresenter, DayPresenter>();
     registry.Add<CamerasHandler>();
-    registry.Add<PlayerUpgradeShop, WeaponUpgradeShop, UnlockableWeaponShop, UnlockableWeaponView, PopupMenu>();
+    registry.Add<PlayerUpgradeShop, WeaponUpgradeShop, DoorUpgradeShop, UnlockableWeaponShop, UnlockableWeaponView,
+                 PopupMenu>();
     registry.Add<PlayerUpgradeProduct, DoorUpgradeProduct, WeaponUpgradeProduct, ChoosedWeaponView>();
     registry.Add<WUIPresenter, WorldUiDetector, WeaponButtonView>();
     registry.AddTasks<GetNearbyPlayer, GetMinDistancePlayer, GetNearbyDoor>();

@@ -329,7 +329,7 @@ public:
     ILoadNextBaseWindow& LoadNextBase() { return _loadNextBaseWindow; }
     shell::IEventWindowDisplay& EventWindowDisplay() { return _loadNextBaseWindow; }
     IWeaponButtonsHandler& GetWeaponButtonsHandler() { return _weaponButtonsHandler; }
-    const WeaponButtonsHandler& WeaponButtons() const { return _weaponButtonsHandler; }
+    WeaponButtonsHandler& WeaponButtons() { return _weaponButtonsHandler; }
     const BackpackHandler& Backpack() const { return _backpackHandler; }
     const grimhold::Shop& ShopView() const { return _shop; }
     engine::Ref<engine::GameObject> BossHPBarPosition() const { return _bossHPBarPosition; }

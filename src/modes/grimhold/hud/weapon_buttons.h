@@ -63,8 +63,8 @@ public:
                    engine::Component& coroutine);
     void TryShow() override;
 
-    const WeaponButtonView& LeftButton() const { return *_leftButton; }
-    const WeaponButtonView& RightButton() const { return *_rightButton; }
+    WeaponButtonView& LeftButton() const { return *_leftButton; }
+    WeaponButtonView& RightButton() const { return *_rightButton; }
     std::vector<engine::Ref<WeaponButtonView>> Buttons() const { return {_leftButton, _rightButton}; }
     bool IsSwitchLocked() const { return static_cast<bool>(_current); }
 
