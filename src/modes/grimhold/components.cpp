@@ -8,6 +8,9 @@
 #include "modes/grimhold/coins/wallet_presenter.h"
 #include "modes/grimhold/days/exit_zone_spot.h"
 #include "modes/grimhold/days/game_state_handler_presenter.h"
+#include "modes/grimhold/enemies/boss_presenter.h"
+#include "modes/grimhold/enemies/boss_tasks.h"
+#include "modes/grimhold/enemies/boss_weapons.h"
 #include "modes/grimhold/enemies/enemy_presenter.h"
 #include "modes/grimhold/enemies/enemy_spawner_presenter.h"
 #include "modes/grimhold/enemies/enemy_tasks.h"
@@ -42,6 +45,8 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
     registry.Add<WUIPresenter, WorldUiDetector, WeaponButtonView>();
     registry.AddTasks<GetNearbyPlayer, GetMinDistancePlayer, GetNearbyDoor>();
     registry.AddTasks<SetEnemyMovement, SetEnemyAttack, SetDoorAttack>();
+    registry.Add<BossPresenter, BossShootPoint, ProjectilePresenter, LaserPresenter>();
+    registry.AddTasks<SetBossMovement, SetBossAttack>();
 }
 
 }  // namespace tarvelo::grimhold

@@ -39,9 +39,16 @@ void BaseBuildingFloor::UpdateData() {
     _floorData->Builded = _builded;
 }
 
+std::vector<IBossShootPoint*> BasePresenter::BossShootPoints() const {
+    std::vector<IBossShootPoint*> points;
+    for (const Ref<BossShootPoint>& point : _bossShootPoints) points.push_back(point.Get());
+    return points;
+}
+
 void BasePresenter::Describe(Fields& fields) {
     Entity::Describe(fields);
     fields.Required("baseBuildingFloors", _baseBuildingFloors);
+    fields.Optional("bossShootPoints", _bossShootPoints);
     fields.Optional("navMesh", _navMesh);
     fields.Optional("shopCollisionPresenters", _shopCollisionPresenters);
     fields.Optional("unlockableWeaponShop", _unlockableWeaponShop);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "modes/grimhold/base/boss_shoot_point.h"
 #include "modes/grimhold/base/door_handler.h"
 #include "modes/grimhold/scene/factory.h"
 #include "modes/grimhold/shop/shop_collision.h"
@@ -25,6 +26,7 @@ public:
     virtual bool HasLeftEntrance() const = 0;
     virtual bool HasRightEntrance() const = 0;
     virtual grimhold::IDoorHandler& DoorHandler() = 0;
+    virtual std::vector<IBossShootPoint*> BossShootPoints() const = 0;
 };
 
 /// One floor of a base: built, or waiting to be bought.
@@ -66,6 +68,7 @@ public:
     bool HasLeftEntrance() const override { return CheckEntrances(EntranceType::Left); }
     bool HasRightEntrance() const override { return CheckEntrances(EntranceType::Right); }
     grimhold::IDoorHandler& DoorHandler() override { return _doorHandler; }
+    std::vector<IBossShootPoint*> BossShootPoints() const override;
     const std::vector<engine::Ref<BaseBuildingFloor>>& Floors() const { return _baseBuildingFloors; }
     grimhold::ShopCollisionHandler& ShopCollisionHandler() { return _collisionHandler; }
     const std::vector<engine::Ref<ShopCollisionPresenter>>& Shops() const { return _shopCollisionPresenters; }
@@ -79,6 +82,7 @@ private:
     std::vector<engine::Ref<ShopCollisionPresenter>> _shopCollisionPresenters;
     engine::Ref<UnlockableWeaponShop> _unlockableWeaponShop;
     std::vector<engine::Ref<BaseBuildingFloor>> _baseBuildingFloors;
+    std::vector<engine::Ref<BossShootPoint>> _bossShootPoints;
     engine::Ref<engine::GameObject> _navMesh;
 };
 

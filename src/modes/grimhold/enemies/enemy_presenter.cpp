@@ -10,6 +10,7 @@
 #include "engine/physics/collision.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigid_body.h"
+#include "modes/grimhold/enemies/boss_presenter.h"
 #include "modes/grimhold/enemies/enemy_tasks.h"
 #include "modes/grimhold/hud/bar.h"
 #include "modes/grimhold/player/character_blinker.h"
@@ -114,7 +115,8 @@ Routine EnemyEffector::Removal() {
 
 EnemyLifeState::EnemyLifeState(RigidBody& rigidbody, NavAgent& agent2D, BehaviourTree& behavior,
                                IEnemyAnimator& animator, ILifeState& enemyEffector, EnemyDeadData enemyDeadData,
-                               std::function<void(const EnemyDeadData&)> onDead, bool isBoss, EnemyType /*enemyType*/)
+                               std::function<void(const EnemyDeadData&)> onDead, bool isBoss, EnemyType enemyType,
+                               BossNeckMover* bossNeckMover)
     : _rigidbody(rigidbody),
       _agent2D(agent2D),
       _behavior(behavior),
@@ -122,7 +124,9 @@ EnemyLifeState::EnemyLifeState(RigidBody& rigidbody, NavAgent& agent2D, Behaviou
       _enemyEffector(enemyEffector),
       _enemyDeadData(std::move(enemyDeadData)),
       _onDead(std::move(onDead)),
-      _isBoss(isBoss) {}
+      _isBoss(isBoss),
+      _enemyType(enemyType),
+      _bossNeckMover(bossNeckMover) {}
 
 void EnemyLifeState::OnDead() {
     _isDead = true;
@@ -137,7 +141,11 @@ void EnemyLifeState::OnDead() {
     _behavior->SetEnabled(false);
     _enemyEffector.OnDead();
     _enemyEffector.Disable();
-    if (_isBoss) {
+    if (_isBoss && _enemyType == EnemyType::ToiletBoss && _bossNeckMover != nullptr) {
+        // It stands, draws its neck back in, and only then falls.
+        _animator.TryPlayIdle();
+        _bossNeckMover->ResetNeck([&animator = _animator] { animator.TryPlayBossDeath(); });
+    } else if (_isBoss) {
         _animator.TryPlayBossDeath();
     } else {
         _animator.TryPlayDeath();

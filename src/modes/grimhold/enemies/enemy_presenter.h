@@ -17,6 +17,7 @@ class SpriteRenderer;
 
 namespace tarvelo::grimhold {
 
+class BossNeckMover;
 class CharacterBlinker;
 
 /// What a killed enemy leaves: where, which coin and its worth.
@@ -92,7 +93,8 @@ public:
 
     EnemyLifeState(engine::RigidBody& rigidbody, engine::NavAgent& agent2D, engine::BehaviourTree& behavior,
                    IEnemyAnimator& animator, ILifeState& enemyEffector, EnemyDeadData enemyDeadData,
-                   std::function<void(const EnemyDeadData&)> onDead, bool isBoss, EnemyType enemyType);
+                   std::function<void(const EnemyDeadData&)> onDead, bool isBoss, EnemyType enemyType,
+                   BossNeckMover* bossNeckMover = nullptr);
 
     void OnDamaged() override { _enemyEffector.OnDamaged(); }
     void OnDead() override;
@@ -106,6 +108,8 @@ private:
     EnemyDeadData _enemyDeadData;
     std::function<void(const EnemyDeadData&)> _onDead;
     bool _isBoss;
+    EnemyType _enemyType;
+    BossNeckMover* _bossNeckMover;
 };
 
 /// An ordinary enemy: its tree walks it to the player and swings at the player or a door.

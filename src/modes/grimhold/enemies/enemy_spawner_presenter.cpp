@@ -8,6 +8,7 @@
 #include "modes/grimhold/base/base_presenter.h"
 #include "modes/grimhold/cameras/cameras_handler.h"
 #include "modes/grimhold/coins/coin_presenter.h"
+#include "modes/grimhold/enemies/boss_presenter.h"
 #include "modes/grimhold/hud/bar.h"
 
 namespace tarvelo::grimhold {
@@ -20,6 +21,8 @@ void EnemySpawnerPresenter::Describe(Fields& fields) {
     fields.Required("spawnPoints", _spawnPoints);
     fields.Required("allBaseWaves", _allBaseWaves);
     fields.Optional("cooldown", _cooldown);
+    fields.Optional("spawnBoss", _spawnBoss);
+    fields.Optional("moveTargetBoss", _moveTargetBoss);
 }
 
 void EnemySpawnerPresenter::Construct(const EnemySpawnerComponents& components) {
@@ -92,7 +95,7 @@ Routine EnemySpawnerPresenter::Spawning() {
         SpawnEnemy(type);
         co_await Seconds(_cooldown);
     }
-    if (_currentWaveConfig->Boss.Count > 0) SpawnEnemy(_currentWaveConfig->Boss.Type);
+    if (_currentWaveConfig->Boss.Count > 0) SpawnBoss(_currentWaveConfig->Boss.Type);
     _spawning = nullptr;
 }
 
@@ -111,18 +114,37 @@ void EnemySpawnerPresenter::SpawnEnemy(EnemyType type) {
     if (_components.AtentionArrow != nullptr) _components.AtentionArrow->OnWaveStarted(_spawnedEnemies);
 }
 
+void EnemySpawnerPresenter::SpawnBoss(EnemyType type) {
+    const auto bar = Factory().Create(HealthsBarType::BossHP).As<Bar>();
+    bar->Object().SetParent(_components.BossBarPosition);
+    _boss = Factory().Create(type).As<BossPresenter>();
+    _boss->Object().SetPosition(_spawnBoss ? _spawnBoss->Position() : _defaultPointPosition);
+    const GameObject& standPoint = _moveTargetBoss ? *_moveTargetBoss : _boss->Object();
+    _boss->Construct(standPoint, _components.BasePresenter->BossShootPoints(), _components.BossBarPosition, *bar,
+                     [this](const EnemyDeadData& data) {
+                         _rewardHandler->OnDead(data);
+                         --_progress.Current;
+                     });
+    _boss->Object().SetParent(_components.EnemiesContainer);
+    if (_components.CamerasHandler != nullptr) _components.CamerasHandler->EnableBossCamera(_boss->Object());
+    if (_onProgressUpdated) _onProgressUpdated(_progress);
+}
+
+bool EnemySpawnerPresenter::IsAnyAlive() const {
+    const bool bossAlive = _boss && _boss->StatsValue().IsAlive();
+    return bossAlive || std::ranges::any_of(_spawnedEnemies, [](const Ref<EnemyPresenter>& enemy) {
+               return enemy && enemy->StatsValue().IsAlive();
+           });
+}
+
 Routine EnemySpawnerPresenter::WaveEnd() {
-    while (_spawnedEnemies.empty()) co_await NextFrame();
-    for (;;) {
-        const bool anyAlive = std::ranges::any_of(
-            _spawnedEnemies, [](const Ref<EnemyPresenter>& enemy) { return enemy && enemy->StatsValue().IsAlive(); });
-        // A wave is over only once the last of it has come and fallen.
-        if (!anyAlive && !_spawning) break;
-        co_await Seconds(1);
-    }
+    while (_spawnedEnemies.empty() && !_boss) co_await NextFrame();
+    // A wave is over only once the last of it, the boss too, has come and fallen.
+    while (IsAnyAlive() || _spawning) co_await Seconds(1);
     ++_waveNumber;
     _components.Data->WaveNumber = _waveNumber;
     _spawnedEnemies.clear();
+    _boss = nullptr;
     _avaliableSpawnPoints.clear();
     if (_waveNumber <= static_cast<int>(_enemyGroups.size()) - 1) {
         if (_onWaveDone) _onWaveDone();

@@ -9,6 +9,8 @@
 
 namespace tarvelo::grimhold {
 
+class BossPresenter;
+
 class IBasePresenter;
 class ICamerasHandler;
 class ICoinsSpawner;
@@ -115,6 +117,7 @@ public:
                    std::function<void()> onWaveDone, std::function<void()> onAllWavesDone) override;
 
     const std::vector<engine::Ref<EnemyPresenter>>& SpawnedEnemies() const { return _spawnedEnemies; }
+    engine::Ref<BossPresenter> Boss() const { return _boss; }
     int WavesCount() const { return static_cast<int>(_enemyGroups.size()); }
     bool IsSpawning() const { return static_cast<bool>(_spawning); }
     void SetCooldown(float cooldown) { _cooldown = cooldown; }
@@ -125,10 +128,14 @@ private:
     engine::Routine Spawning();
     engine::Routine WaveEnd();
     void SpawnEnemy(EnemyType type);
+    void SpawnBoss(EnemyType type);
+    bool IsAnyAlive() const;
 
     std::vector<engine::Ref<SpawnPoint>> _spawnPoints;
     std::vector<engine::Config<AllWavesConfig>> _allBaseWaves;
     float _cooldown = 0.5F;
+    engine::Ref<engine::GameObject> _spawnBoss;
+    engine::Ref<engine::GameObject> _moveTargetBoss;
 
     EnemySpawnerComponents _components;
     std::unique_ptr<EnemyRewardHandler> _rewardHandler;
@@ -139,6 +146,7 @@ private:
     std::vector<EnemyType> _targetTypes;
     std::vector<TemporarySpawnPoint> _avaliableSpawnPoints;
     std::vector<engine::Ref<EnemyPresenter>> _spawnedEnemies;
+    engine::Ref<BossPresenter> _boss;
     ProgressSpawnedUpdate _progress;
     engine::Vec2 _defaultPointPosition;
     std::function<void(const ProgressSpawnedUpdate&)> _onProgressUpdated;

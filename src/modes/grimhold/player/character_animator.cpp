@@ -19,6 +19,8 @@ void CharacterAnimator::Describe(Fields& fields) {
     fields.Optional("Idle", Idle);
     fields.Optional("Death", Death);
     fields.Optional("Aim", Aim);
+    fields.Optional("Attack", Attack);
+    fields.Optional("LowerAttack", LowerAttack);
 }
 
 void CharacterAnimator::Construct(CharacterVariation variation, EnemyType type) {
@@ -146,6 +148,22 @@ void CharacterAnimator::PlayOnRope() {
             break;
     }
     _currentState = AnimationStates::Fall;
+}
+
+void CharacterAnimator::PlayBossPrepareAttack(bool isFirstFloor) {
+    if (_currentState == AnimationStates::PrepareAttack) return;
+    Play(isFirstFloor ? "preparation_for_attack_dwn" : "preparation_for_attack", false, 0.2F);
+    _currentState = AnimationStates::PrepareAttack;
+}
+
+void CharacterAnimator::PlayBossAttack(bool isFirstFloor) {
+    if (_currentState == AnimationStates::Attack) return;
+    if (_enemyType == EnemyType::Boss) {
+        Play("attack_fire_ball", true, 0.2F);
+    } else {
+        Play(isFirstFloor ? LowerAttack : Attack, true, 0.2F);
+    }
+    _currentState = AnimationStates::Attack;
 }
 
 void CharacterAnimator::TryPlayAim() {

@@ -51,9 +51,11 @@ public:
     virtual void TryPlayIdle() = 0;
     virtual void TryPlayClimb() = 0;
     virtual void TryPlayDeath() = 0;
+    virtual void PlayBossAttack(bool isFirstFloor) = 0;
     virtual void PlayMeleeAttack() = 0;
     virtual void TryPlayBossDeath() = 0;
     virtual void SetTimeScale(float value) = 0;
+    virtual void PlayBossPrepareAttack(bool isFirstFloor) = 0;
 };
 
 /// Starts a character's named clips, and leaves alone one that already plays.
@@ -83,12 +85,16 @@ public:
     void PlayGoes() override;
     void PlayOnRope() override;
     void PlayMeleeAttack() override;
+    void PlayBossAttack(bool isFirstFloor) override;
+    void PlayBossPrepareAttack(bool isFirstFloor) override;
     void TryPlayAim();
     void StopAim();
 
     std::string Idle = "Idle";
     std::string Death = "death";
     std::string Aim = "Aim";
+    std::string Attack = "Attack";
+    std::string LowerAttack = "LowerAttack";
 
 private:
     void Play(const std::string& name, bool loop, float mix, int track = BasicTrackIndex);
