@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "modes/grimhold/enemies/enemy_spawner_presenter.h"
 #include "modes/grimhold/ropes/rope_presenter.h"
+#include "modes/grimhold/shop/unlockable_weapon_shop.h"
 
 namespace tarvelo::grimhold {
 
@@ -52,6 +53,7 @@ void BasePresenter::Describe(Fields& fields) {
     fields.Optional("bossShootPoints", _bossShootPoints);
     fields.Optional("navMesh", _navMesh);
     fields.Optional("shopCollisionPresenters", _shopCollisionPresenters);
+    fields.Optional("unlockableWeaponShop", _unlockableWeaponShop);
 }
 
 void BasePresenter::Construct(const BaseComponents& components,
@@ -65,6 +67,12 @@ void BasePresenter::Construct(const BaseComponents& components,
         for (const Ref<ShopCollisionPresenter>& zone : _shopCollisionPresenters) zone->Construct(*components.Shop);
     }
     _collisionHandler.UpdateList(_shopCollisionPresenters);
+    if (_unlockableWeaponShop && components.Shop != nullptr && components.WeaponHandler != nullptr &&
+        components.UnlockableWeaponView != nullptr && components.ShopEventHandler != nullptr) {
+        _unlockableWeaponShop->Construct(components.GameMode, *components.Data, *components.Shop,
+                                         *components.WeaponHandler, *components.UnlockableWeaponView,
+                                         *components.ShopEventHandler);
+    }
     if (_navMesh) _navMesh->SetActive(true);
     const auto spawner = Object().GetComponentInChildren<EnemySpawnerPresenter>();
     // The ropes are the base's own, never a child's.

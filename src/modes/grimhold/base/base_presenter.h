@@ -15,6 +15,8 @@ class ICoinsCount;
 class IEnemySpawner;
 class IRopeHandler;
 class IShopEventHandler;
+class IUnlockableWeaponView;
+class UnlockableWeaponShop;
 class IWeaponHandler;
 
 enum class EntranceType { Default, Left, Right, Both };
@@ -54,6 +56,7 @@ struct BaseComponents {
     ICoinsCount* CoinsCount = nullptr;
     IWeaponHandler* WeaponHandler = nullptr;
     IShopEventHandler* ShopEventHandler = nullptr;
+    IUnlockableWeaponView* UnlockableWeaponView = nullptr;
     std::vector<IUnlockableFloorView*> UnlockableFloorsView;
 };
 
@@ -71,6 +74,7 @@ public:
     const std::vector<engine::Ref<BaseBuildingFloor>>& Floors() const { return _baseBuildingFloors; }
     grimhold::ShopCollisionHandler& ShopCollisionHandler() { return _collisionHandler; }
     const std::vector<engine::Ref<ShopCollisionPresenter>>& Shops() const { return _shopCollisionPresenters; }
+    engine::Ref<UnlockableWeaponShop> WeaponShop() const { return _unlockableWeaponShop; }
 
 private:
     bool CheckEntrances(EntranceType side) const;
@@ -78,6 +82,7 @@ private:
     grimhold::DoorHandler _doorHandler;
     grimhold::ShopCollisionHandler _collisionHandler;
     std::vector<engine::Ref<ShopCollisionPresenter>> _shopCollisionPresenters;
+    engine::Ref<UnlockableWeaponShop> _unlockableWeaponShop;
     std::vector<engine::Ref<BaseBuildingFloor>> _baseBuildingFloors;
     std::vector<engine::Ref<BossShootPoint>> _bossShootPoints;
     engine::Ref<engine::GameObject> _navMesh;
