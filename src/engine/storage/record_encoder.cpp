@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <stdexcept>
 #include <utility>
 
@@ -85,7 +86,18 @@ RecordEncoder::Written& RecordEncoder::WrittenSlot(const void* record) {
 void RecordEncoder::EmitRecord(Id id, const Plan& plan, const void* record) {
     const std::size_t mark = _later.size();
     PutRecordStart(id, plan);
-    for (const Plan::Step& step : plan.Steps) step.Encode(*this, static_cast<const char*>(record) + step.Offset);
+    for (const Plan::Step& step : plan.Steps) {
+        const char* target = static_cast<const char*>(record) + step.Offset;
+        if (step.RawSize == sizeof(std::int32_t)) {
+            std::int32_t raw;
+            std::memcpy(&raw, target, sizeof raw);
+            _out.Put(raw);
+        } else if (step.RawSize == sizeof(bool)) {
+            _out.Put(*target);
+        } else {
+            step.Encode(*this, target);
+        }
+    }
     EmitLater(mark);
 }
 
@@ -130,7 +142,7 @@ RecordEncoder::Plan& RecordEncoder::PlanOf(const RecordMembers& members, const v
             const std::ptrdiff_t offset = static_cast<const char*>(member.Target) - static_cast<const char*>(record);
             if (offset < 0 || offset >= std::ptrdiff_t(size))
                 throw std::logic_error("a record lists what is not its own");
-            plan->Steps.push_back({offset, member.Encode});
+            plan->Steps.push_back({offset, member.Encode, member.RawSize});
         }
     }
     return *plan;

@@ -52,6 +52,7 @@ private:
         RecordGraph::Value (*Write)(RecordWriter& writer, const void* target);
         void (*Read)(RecordReader& reader, const RecordGraph::Value& value, void* target);
         void (*Encode)(RecordEncoder& encoder, const void* target);
+        std::uint8_t RawSize;  // of a value that is written as it lies in memory, or 0
     };
 
     RecordMembers(const std::type_info& type, const void* key, std::vector<Member> storage = {})
@@ -242,6 +243,7 @@ private:
         struct Step {
             std::ptrdiff_t Offset;
             void (*Encode)(RecordEncoder& encoder, const void* target);
+            std::uint8_t RawSize;
         };
 
         format::FormatWriter Layout;  // from the type's name to its library
@@ -309,7 +311,10 @@ void RecordMembers::Add(std::string_view name, T& value) {
     const auto encode = [](RecordEncoder& encoder, const void* target) {
         encoder.Encode(*static_cast<const T*>(target));
     };
-    _members.push_back({name, &value, &detail::StoredTypeOf<T>, write, read, encode});
+    constexpr bool isRaw = std::same_as<T, bool> || std::same_as<T, int> || std::same_as<T, float> ||
+                           (std::is_enum_v<T> && sizeof(T) == sizeof(std::int32_t));
+    constexpr auto rawSize = static_cast<std::uint8_t>(isRaw ? sizeof(T) : 0);
+    _members.push_back({name, &value, &detail::StoredTypeOf<T>, write, read, encode, rawSize});
 }
 
 }  // namespace tarvelo::engine
