@@ -24,12 +24,15 @@ std::string ReadFile(const std::filesystem::path& file) {
 }
 
 void ReplaceFile(const std::filesystem::path& file, std::string_view bytes) {
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
-
-    // Plain C streams: a file stream sets up a locale and a buffer of its own, which costs a small file more than its
-    // bytes do.
+    // Plain C streams, unbuffered: a file stream sets up a locale and a buffer of its own, which costs a small file
+    // more than its bytes do. The folder is made only when it is missing.
     const std::filesystem::path temporary = WithSuffix(file, ".tmp");
     std::FILE* stream = std::fopen(temporary.c_str(), "wb");
+    if (stream == nullptr && file.has_parent_path()) {
+        std::filesystem::create_directories(file.parent_path());
+        stream = std::fopen(temporary.c_str(), "wb");
+    }
+    if (stream != nullptr) std::setvbuf(stream, nullptr, _IONBF, 0);
     bool isWritten = stream != nullptr && std::fwrite(bytes.data(), 1, bytes.size(), stream) == bytes.size();
     if (stream != nullptr) isWritten = std::fclose(stream) == 0 && isWritten;
 

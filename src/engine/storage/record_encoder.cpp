@@ -29,6 +29,7 @@ std::string_view RecordEncoder::BytesOf(const RecordMembers& root) {
     _out.PutLibrary();
     _out.PutText(LibraryName);
     PutRecordStart(rootId, PlanOf(root));
+    _valuesStart = 0;
     for (const RecordMembers::Member& member : root._members) member.Encode(*this, member.Target);
     EmitLater(0);
     _out.Put(RecordType::MessageEnd);
@@ -37,7 +38,12 @@ std::string_view RecordEncoder::BytesOf(const RecordMembers& root) {
 }
 
 void RecordEncoder::Encode(const std::string& text) {
-    _later.push_back({.Spot = _out.PutSpace(RecordType::BinaryObjectString)});
+    // Before anything else that the record or list refers to, a text is simply next in the numbering.
+    if (_later.size() == _valuesStart) {
+        _out.Put(RecordType::BinaryObjectString, ++_idCount);
+    } else {
+        _later.push_back({.Spot = _out.PutSpace(RecordType::BinaryObjectString)});
+    }
     _out.PutText(text);
 }
 
@@ -86,6 +92,7 @@ RecordEncoder::Written& RecordEncoder::WrittenSlot(const void* record) {
 void RecordEncoder::EmitRecord(Id id, const Plan& plan, const void* record) {
     const std::size_t mark = _later.size();
     PutRecordStart(id, plan);
+    _valuesStart = mark;
     for (const Plan::Step& step : plan.Steps) {
         const char* target = static_cast<const char*>(record) + step.Offset;
         if (step.RawSize == sizeof(std::int32_t)) {

@@ -270,6 +270,7 @@ private:
         const auto& items = *static_cast<const List*>(target);
         const std::size_t mark = encoder._later.size();
         encoder.PutListStart(id, ItemTypeOf<List>(), static_cast<std::int32_t>(items.size()));
+        encoder._valuesStart = mark;
         for (const auto& item : items) encoder.Encode(item);
         encoder.EmitLater(mark);
     }
@@ -297,6 +298,7 @@ private:
     std::size_t _writtenCount = 0;
     std::vector<std::pair<std::int64_t, Id>> _firstOfType;  // by plan: the call and the record it was written in full
     Id _idCount = 0;
+    std::size_t _valuesStart = 0;  // where in `_later` the values being written began
     std::int64_t _calls = 0;
 };
 

@@ -78,8 +78,7 @@ TEST_F(Effects, AParticleIsDrawnWhileAnyOfItShowsHoweverFarOffItsCentreLies) {
         // Stretched along its flight to over six units
         Make("{position: [" + place + "], components: {ParticleSystem: {sprites: [shell/effects/art/hard-dot], " +
              "burst: 1, lifetime: 9, speed: 20, stretch: 0.3, size: 0.2, facing: Velocity, spread: 0, direction: " +
-             direction +
-             "}}}");
+             direction + "}}}");
     };
     streak("8.9, 0", "180");   // its centre 2.5 units off the screen
     streak("-8.9, 0", "-20");  // turned away from the screen's edge
