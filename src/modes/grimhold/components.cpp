@@ -22,11 +22,16 @@
 #include "modes/grimhold/hud/bar.h"
 #include "modes/grimhold/hud/hud_presenter.h"
 #include "modes/grimhold/hud/load_next_base_window.h"
+#include "modes/grimhold/hud/weapon_buttons.h"
+#include "modes/grimhold/hud/wui_presenter.h"
 #include "modes/grimhold/player/character_blinker.h"
 #include "modes/grimhold/player/player_presenter.h"
 #include "modes/grimhold/ropes/rope_presenter.h"
 #include "modes/grimhold/scene/composite_root.h"
+#include "modes/grimhold/shop/shop.h"
 #include "modes/grimhold/shop/shop_collision.h"
+#include "modes/grimhold/shop/unlockable_weapon_shop.h"
+#include "modes/grimhold/shop/upgrade_products.h"
 #include "modes/grimhold/weapons/bullet_presenter.h"
 #include "modes/grimhold/weapons/deleyed_fx_destroy.h"
 #include "modes/grimhold/weapons/fire_weapon_presenter.h"
@@ -41,7 +46,10 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
     registry.Add<WalletPresenter, CoinsSpawnerPresenter, CoinPresenter, Bar, HUDPresenter, DayPresenter>();
     registry.Add<CamerasHandler, Notification, BaseUpgradeShop, UnlockableFloorView>();
     registry.Add<DoorPresenter, DoorPart, DoorFixHandler, OpenDoorView, RopePresenter, RopeHandler>();
-    registry.Add<PlayerUpgradeShop, WeaponUpgradeShop>();
+    registry.Add<PlayerUpgradeShop, WeaponUpgradeShop, DoorUpgradeShop, UnlockableWeaponShop, UnlockableWeaponView,
+                 PopupMenu>();
+    registry.Add<PlayerUpgradeProduct, DoorUpgradeProduct, WeaponUpgradeProduct, ChoosedWeaponView>();
+    registry.Add<WUIPresenter, WorldUiDetector, WeaponButtonView>();
     registry.AddTasks<GetNearbyPlayer, GetMinDistancePlayer, GetNearbyDoor>();
     registry.AddTasks<SetEnemyMovement, SetEnemyAttack, SetDoorAttack>();
     registry.Add<BossPresenter, BossShootPoint, ProjectilePresenter, LaserPresenter>();

@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "modes/grimhold/enemies/enemy_spawner_presenter.h"
 #include "modes/grimhold/ropes/rope_presenter.h"
+#include "modes/grimhold/shop/unlockable_weapon_shop.h"
 
 namespace tarvelo::grimhold {
 
@@ -53,6 +54,7 @@ void BasePresenter::Describe(Fields& fields) {
     fields.Optional("navMesh", _navMesh);
     fields.Optional("shopCollisionPresenters", _shopCollisionPresenters);
     fields.Optional("baseUpgradeShops", _baseUpgradeShops);
+    fields.Optional("unlockableWeaponShop", _unlockableWeaponShop);
 }
 
 void BasePresenter::Construct(const BaseComponents& components,
@@ -69,6 +71,12 @@ void BasePresenter::Construct(const BaseComponents& components,
     if (components.ShopEventHandler != nullptr && components.CoinsCount != nullptr) {
         _floorBuildingShopsHandler.Construct(_baseUpgradeShops, components.UnlockableFloorsView,
                                              *components.ShopEventHandler, *components.CoinsCount, data);
+    }
+    if (_unlockableWeaponShop && components.Shop != nullptr && components.WeaponHandler != nullptr &&
+        components.UnlockableWeaponView != nullptr && components.ShopEventHandler != nullptr) {
+        _unlockableWeaponShop->Construct(components.GameMode, *components.Data, *components.Shop,
+                                         *components.WeaponHandler, *components.UnlockableWeaponView,
+                                         *components.ShopEventHandler);
     }
     if (_navMesh) _navMesh->SetActive(true);
     const auto spawner = Object().GetComponentInChildren<EnemySpawnerPresenter>();

@@ -16,6 +16,8 @@ class ICoinsCount;
 class IEnemySpawner;
 class IRopeHandler;
 class IShopEventHandler;
+class IUnlockableWeaponView;
+class UnlockableWeaponShop;
 class IWeaponHandler;
 
 enum class EntranceType { Default, Left, Right, Both };
@@ -55,6 +57,7 @@ struct BaseComponents {
     ICoinsCount* CoinsCount = nullptr;
     IWeaponHandler* WeaponHandler = nullptr;
     IShopEventHandler* ShopEventHandler = nullptr;
+    IUnlockableWeaponView* UnlockableWeaponView = nullptr;
     std::vector<IUnlockableFloorView*> UnlockableFloorsView;
 };
 
@@ -73,6 +76,7 @@ public:
     grimhold::ShopCollisionHandler& ShopCollisionHandler() { return _collisionHandler; }
     const std::vector<engine::Ref<ShopCollisionPresenter>>& Shops() const { return _shopCollisionPresenters; }
     const std::vector<engine::Ref<BaseUpgradeShop>>& FloorShops() const { return _baseUpgradeShops; }
+    engine::Ref<UnlockableWeaponShop> WeaponShop() const { return _unlockableWeaponShop; }
 
 private:
     bool CheckEntrances(EntranceType side) const;
@@ -82,6 +86,7 @@ private:
     std::vector<engine::Ref<ShopCollisionPresenter>> _shopCollisionPresenters;
     std::vector<engine::Ref<BaseUpgradeShop>> _baseUpgradeShops;
     FloorBuildingShopsHandler _floorBuildingShopsHandler;
+    engine::Ref<UnlockableWeaponShop> _unlockableWeaponShop;
     std::vector<engine::Ref<BaseBuildingFloor>> _baseBuildingFloors;
     std::vector<engine::Ref<BossShootPoint>> _bossShootPoints;
     engine::Ref<engine::GameObject> _navMesh;

@@ -403,6 +403,8 @@ void HUDPresenter::Describe(Fields& fields) {
     fields.Required("attentionArrow", _attentionArrow);
     fields.Required("gameState", _gameState);
     fields.Optional("windowsViewHandler", _windowsViewHandler);
+    fields.Required("weaponButtonsHandler", _weaponButtonsHandler);
+    fields.Required("backpackHandler", _backpackHandler);
     fields.Required("homeButton", _homeButton);
     fields.Optional("sandboxButton", _sandboxButton);
     fields.Optional("bossHPBarPosition", _bossHPBarPosition);
@@ -428,6 +430,10 @@ void HUDPresenter::Construct(const HUDComponents& components) {
         _eventCalendar.FadeOutNow();
         _calendar.Construct(*components.Data->GameStateData);
     }
+    _weaponButtonsHandler.Construct(*components.Data->LastChosenWeaponData, *components.WeaponHandler, _backpackHandler,
+                                    *this);
+    _backpackHandler.Construct(*components.Data->WeaponsData, *components.WeaponHandler, _weaponButtonsHandler,
+                               _weaponButtonsHandler.Buttons(), *this);
     _progressBar.SetActive(false);
     _loadNextBaseWindow.Construct(components.Camera, components.ConfetyFX, components.Notification, components.GameMode,
                                   *this);

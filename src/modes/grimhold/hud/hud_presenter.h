@@ -10,6 +10,8 @@
 #include "modes/grimhold/days/game_state_handler_presenter.h"
 #include "modes/grimhold/enemies/enemy_spawner_presenter.h"
 #include "modes/grimhold/hud/load_next_base_window.h"
+#include "modes/grimhold/hud/backpack.h"
+#include "modes/grimhold/hud/weapon_buttons.h"
 #include "modes/grimhold/player/input.h"
 #include "modes/grimhold/shop/shop.h"
 #include "modes/grimhold/weapons/fire_weapon_handler.h"
@@ -285,19 +287,6 @@ private:
     std::vector<engine::Ref<EnemyPresenter>> _enemies;
 };
 
-/// Stands in for the backpack until the shop sells more than one firearm.
-class BackpackHandler : public IBackpackHandler {
-public:
-    void LockButton() override {}
-    void UnlockButton() override {}
-};
-
-/// Stands in for the slot buttons until the shop sells a second firearm.
-class WeaponButtonsHandler : public IWeaponButtonsHandler {
-public:
-    void TryShow() override {}
-};
-
 struct HUDComponents {
     shell::CompositeMaster* CompositeMaster = nullptr;
     engine::Ref<engine::Camera> Camera;
@@ -335,6 +324,9 @@ public:
     ILoadNextBaseWindow& LoadNextBase() { return _loadNextBaseWindow; }
     shell::IEventWindowDisplay& EventWindowDisplay() { return _loadNextBaseWindow; }
     IWeaponButtonsHandler& GetWeaponButtonsHandler() { return _weaponButtonsHandler; }
+    WeaponButtonsHandler& WeaponButtons() { return _weaponButtonsHandler; }
+    const BackpackHandler& Backpack() const { return _backpackHandler; }
+    const grimhold::Shop& ShopView() const { return _shop; }
     engine::Ref<engine::GameObject> BossHPBarPosition() const { return _bossHPBarPosition; }
     const ProgressBar& GetProgressBar() const { return _progressBar; }
     const Calendar& GetCalendar() const { return _calendar; }

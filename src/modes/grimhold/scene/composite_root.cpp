@@ -2,6 +2,7 @@
 
 #include "engine/content/fields.h"
 #include "engine/core/game_object.h"
+#include "engine/particles/particle_system.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/camera.h"
 #include "modes/grimhold/base/spawners.h"
@@ -13,9 +14,11 @@
 #include "modes/grimhold/environment/nature_environment_handler.h"
 #include "modes/grimhold/hud/bar.h"
 #include "modes/grimhold/hud/hud_presenter.h"
+#include "modes/grimhold/hud/wui_presenter.h"
 #include "modes/grimhold/player/input.h"
 #include "modes/grimhold/player/player_presenter.h"
 #include "modes/grimhold/ropes/rope_presenter.h"
+#include "modes/grimhold/shop/unlockable_weapon_shop.h"
 #include "services/ads/ads_service.h"
 #include "shell/boot/composite_master.h"
 #include "shell/progress/session_progress_service.h"
@@ -41,6 +44,8 @@ void CompositeRoot::Describe(Fields& fields) {
     fields.Required("raid", _raid);
     fields.Required("natureEnvironmentHandler", _natureEnvironmentHandler);
     fields.Required("hudPresenter", _hudPresenter);
+    fields.Required("wuiPresenter", _wuiPresenter);
+    fields.Optional("upgradeFX", _upgradeFX);
     fields.Required("walletPresenter", _walletPresenter);
     fields.Required("baseSpawnerPresenter", _baseSpawnerPresenter);
     fields.Required("coinsSpawnerPresenter", _coinsSpawnerPresenter);
@@ -102,6 +107,7 @@ void CompositeRoot::Construct(shell::CompositeMaster& master) {
     _adsService = &master.AdsService();
     InitializeProgress(_gameMode);
     _factory.Construct();
+    _wuiPresenter->Construct(_gameMode);
     _inputRoot = std::make_unique<InputRoot>(*_hudPresenter);
 
     _playerSpawnerPresenter->Construct(_factory, _gameMode,
@@ -115,6 +121,7 @@ void CompositeRoot::Construct(shell::CompositeMaster& master) {
     baseComponents.ShopEventHandler = _walletPresenter.Get();
     for (const Ref<UnlockableFloorView>& board : _floorBoards)
         baseComponents.UnlockableFloorsView.push_back(board.Get());
+    baseComponents.UnlockableWeaponView = _wuiPresenter->UnlockableWeaponView().Get();
     _baseSpawnerPresenter->Construct(
         _factory, _baseContainer, *_gameData.ProgressData, baseComponents,
         [this](BasePresenter& base, IEnemySpawner* enemySpawner, IRopeHandler* ropeHandler) {
@@ -124,6 +131,11 @@ void CompositeRoot::Construct(shell::CompositeMaster& master) {
         },
         _gameMode);
 
+    // A purchase sparkles about the player, wherever it shops.
+    if (_upgradeFX) {
+        _upgradeFX->Object().SetParent(_playerPresenter->Object());
+        _upgradeFX->Object().SetLocalPosition({0, 1.2F});
+    }
     HUDComponents hudComponents;
     hudComponents.CompositeMaster = &master;
     hudComponents.Camera = _camera;
@@ -141,6 +153,8 @@ void CompositeRoot::Construct(shell::CompositeMaster& master) {
         _notification->Construct(_gameMode);
         hudComponents.Notification = _notification.Get();
     }
+    hudComponents.PopupMenu = _wuiPresenter->PopupMenu().Get();
+    hudComponents.UpgradeFX = _upgradeFX;
     _hudPresenter->Construct(hudComponents);
 
     const auto bar = _factory.Create(HealthsBarType::PlayerHP).As<Bar>();

@@ -10,7 +10,8 @@
 
 namespace tarvelo::engine {
 class Camera;
-}
+class ParticleSystem;
+}  // namespace tarvelo::engine
 
 namespace tarvelo::services {
 class AdsService;
@@ -46,6 +47,7 @@ class ScenePhysics;
 
 namespace tarvelo::grimhold {
 class WalletPresenter;
+class WUIPresenter;
 
 /// Starts the base-defence scene: picks the record of the game mode, wires everything in one order, and writes the
 /// record back every two seconds.
@@ -82,6 +84,8 @@ private:
     engine::Ref<Raid> _raid;
     engine::Ref<NatureEnvironmentHandler> _natureEnvironmentHandler;
     engine::Ref<HUDPresenter> _hudPresenter;
+    engine::Ref<WUIPresenter> _wuiPresenter;
+    engine::Ref<engine::ParticleSystem> _upgradeFX;
     engine::Ref<WalletPresenter> _walletPresenter;
     engine::Ref<BaseSpawnerPresenter> _baseSpawnerPresenter;
     engine::Ref<CoinsSpawnerPresenter> _coinsSpawnerPresenter;

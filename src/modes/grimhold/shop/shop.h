@@ -7,12 +7,48 @@
 
 namespace tarvelo::engine {
 class ParticleSystem;
-}
+class Tween;
+}  // namespace tarvelo::engine
 
 namespace tarvelo::grimhold {
 
+class DoorUpgradeProduct;
 class IFireWeaponUpgrade;
 class IShopEventHandler;
+class UpgradeView;
+class WeaponUpgradeProduct;
+
+/// The pedestal's pop-up, which grows where the pedestal says and shrinks away.
+class PopupMenu : public engine::Component, public IPopupMenu {
+public:
+    static constexpr float Duration = 0.5F;
+
+    void Describe(engine::Fields& fields) override;
+    void Close() override;
+    void Construct() override;
+    void Open(engine::GameObject& menuPlacement) override;
+    bool IsOpen() const { return _isOpen; }
+
+private:
+    engine::Ref<engine::GameObject> _position;
+    engine::Ref<engine::Tween> _tween;
+    bool _isOpen = false;
+};
+
+/// The HUD's panel of the two carried firearms, out of the way while a menu is open.
+class ChoosedWeaponView : public engine::Component {
+public:
+    static constexpr float Duration = 0.5F;
+
+    void Construct(shell::WeaponsData& data) { _data = &data; }
+    /// Only once a second firearm is bought is there anything to show.
+    void Show();
+    void Hide();
+
+private:
+    shell::WeaponsData* _data = nullptr;
+    engine::Ref<engine::Tween> _tween;
+};
 
 /// The HUD's side of the shop zones: it opens the rows of a zone walked into, the pedestal's pop-up and the floor
 /// boards, and closes them all when any zone is left.
@@ -36,13 +72,26 @@ public:
     void OnDoorUpgrade(IStatsUpgrade& statsUpgrade, const std::string& guid) override;
     void OnAllyUpgrade() override {}
 
+    /// Refreshes every row, as a purchase may leave the wallet short for the others.
+    void Update();
+    const std::vector<engine::Ref<UpgradeView>>& UpgradeViews() const { return _upgradeViews; }
+    const std::vector<engine::Ref<WeaponUpgradeProduct>>& WeaponUpgradeProducts() const {
+        return _weaponUpgradeProducts;
+    }
+
 private:
+    void OpenMenu(UpgradeView& product);
+    void CloseMenu(UpgradeView& product);
+    void HideChosenWeapons();
+
+    std::vector<engine::Ref<UpgradeView>> _upgradeViews;
+    std::vector<engine::Ref<WeaponUpgradeProduct>> _weaponUpgradeProducts;
+    engine::Ref<ChoosedWeaponView> _choosedWeaponView;
     std::vector<IUnlockableFloorView*> _unlockableFloorViews;
     engine::Ref<engine::ParticleSystem> _upgradeFX;
     shell::WeaponsData* _weaponData = nullptr;
     IPopupMenu* _popupMenu = nullptr;
     IBackpackHandler* _backpackHandler = nullptr;
-    IShopEventHandler* _shopEventHandler = nullptr;
     engine::Ref<engine::Component> _owner;
 };
 

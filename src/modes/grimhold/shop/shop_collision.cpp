@@ -43,6 +43,30 @@ void PlayerUpgradeShop::OnOpenShop(IStats& stats) {
 
 void WeaponUpgradeShop::OnOpenShop(IStats& /*stats*/) { Shop->OnWeaponUpgrade(); }
 
+void DoorUpgradeShop::Describe(Fields& fields) {
+    ShopCollisionPresenter::Describe(fields);
+    fields.Required("doorPresenter", _doorPresenter);
+    fields.Required("guid", _guid);
+}
+
+std::pair<IStatsUpgrade*, std::string> DoorUpgradeShop::GetStatsUpgrade() const {
+    IStatsUpgrade* upgrade = nullptr;
+    for (int i = 0; _doorPresenter && upgrade == nullptr && i < _doorPresenter->ComponentCount(); ++i) {
+        Component& component = _doorPresenter->ComponentAt(i);
+        if (auto* door = dynamic_cast<IDoorStatsUpgrade*>(&component)) {
+            upgrade = &door->DoorStatsUpgrade();
+        } else {
+            upgrade = dynamic_cast<IStatsUpgrade*>(&component);
+        }
+    }
+    return {upgrade, _guid};
+}
+
+void DoorUpgradeShop::OnOpenShop(IStats& /*stats*/) {
+    const auto [upgrade, guid] = GetStatsUpgrade();
+    if (upgrade != nullptr) Shop->OnDoorUpgrade(*upgrade, guid);
+}
+
 void ShopCollisionHandler::UpdateList(const std::vector<Ref<ShopCollisionPresenter>>& zones) {
     for (const Ref<ShopCollisionPresenter>& zone : zones) {
         if (!zone) continue;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "modes/grimhold/scene/factory.h"
@@ -42,6 +44,22 @@ protected:
 class WeaponUpgradeShop : public ShopCollisionPresenter {
 protected:
     void OnOpenShop(IStats& stats) override;
+};
+
+/// A door's upgrade zone, which opens that door's own row. Its GUID names the door's place, the same in every base.
+class DoorUpgradeShop : public ShopCollisionPresenter {
+public:
+    void Describe(engine::Fields& fields) override;
+    /// The door's stats and the zone's GUID; no stats without a door.
+    std::pair<IStatsUpgrade*, std::string> GetStatsUpgrade() const;
+    const std::string& Guid() const { return _guid; }
+
+protected:
+    void OnOpenShop(IStats& stats) override;
+
+private:
+    engine::Ref<engine::GameObject> _doorPresenter;  // the door's object
+    std::string _guid;
 };
 
 /// The base's shop zones as the day flow switches them.

@@ -166,6 +166,8 @@ public:
         _damageValue = damage;
         _cooldownValue = cooldown;
     }
+    float DamageValue() const { return _damageValue; }
+    float CooldownValue() const { return _cooldownValue; }
 
 private:
     Shooter _shooter;

@@ -1,0 +1,180 @@
+#include "modes/grimhold/shop/upgrade_products.h"
+
+#include "engine/animation/tweens.h"
+#include "engine/content/content_library.h"
+#include "engine/core/game_object.h"
+#include "engine/particles/particle_system.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "modes/grimhold/coins/wallet_presenter.h"
+#include "modes/grimhold/player/stats.h"
+#include "modes/grimhold/weapons/fire_weapon_presenter.h"
+
+namespace tarvelo::grimhold {
+
+using namespace engine;
+
+namespace {
+
+constexpr Color White{1, 1, 1, 1};
+constexpr Color Black{0, 0, 0, 1};
+constexpr float PunchStrength = 0.1F;
+constexpr float PunchDuration = 0.5F;
+
+}  // namespace
+
+void UpgradeView::Describe(Fields& fields) {
+    fields.Optional("type", Type);
+    fields.Required("config", _config);
+    fields.Required("levelView", _levelView);
+    fields.Required("activeIcon", _activeIcon);
+    fields.Required("upIcon", _upIcon);
+    fields.Required("buyButton", _buyButton);
+    fields.Required("nameText", NameText);
+    fields.Required("priceText", _priceText);
+    fields.Required("levelText", _levelText);
+}
+
+void UpgradeView::Construct(shell::GrimholdZData& /*data*/, Ref<ParticleSystem> effect,
+                            IShopEventHandler& shopEventHandler, std::function<void()> update) {
+    _update = std::move(update);
+    _onUpgradeFX = std::move(effect);
+    _shopEventHandler = &shopEventHandler;
+    Object().SetLocalScale({0, 0});
+    _buyButton->Clicked.Subscribe(this, [this] { OnBuyButtonClick(); });
+}
+
+bool UpgradeView::IsMax() const { return UpgradeLevel >= static_cast<int>(_config->Prices().size()); }
+
+bool UpgradeView::CanBuy() const {
+    return !IsMax() && _shopEventHandler != nullptr && _shopEventHandler->CanBuy(_config->Prices()[UpgradeLevel]);
+}
+
+void UpgradeView::Refresh() {
+    UpdateVisible();
+    UpdateUpgrade();
+}
+
+void UpgradeView::UpdateVisible() {
+    const bool canBuy = CanBuy();
+    _activeIcon->SetEnabled(canBuy);
+    _levelView->Object().SetActive(canBuy);
+    NameText->SetColor(canBuy ? White : Black);
+}
+
+void UpgradeView::UpdateUpgrade() {
+    if (IsMax()) {
+        _priceText->SetText("FULL");
+        _levelView->Object().SetActive(true);
+        _upIcon->Object().SetActive(false);
+        _buyButton->SetInteractable(false);
+        _levelText->SetText("MAX");
+        return;
+    }
+    _priceText->SetText(std::to_string(_config->Prices()[UpgradeLevel]));
+    _levelText->SetText("lvl" + std::to_string(UpgradeLevel + 1));
+    _buyButton->SetInteractable(true);
+}
+
+void UpgradeView::OnBuyButtonClick() {
+    TryIncreaseLevel();
+    Refresh();
+    if (_update) _update();
+}
+
+void UpgradeView::TryIncreaseLevel() {
+    if (!CanBuy()) return;
+    const int price = _config->Prices()[UpgradeLevel];
+    Object().SetLocalScale({1, 1});
+    ++UpgradeLevel;
+    _shopEventHandler->Remove(price);
+    BuyUpgrade();
+    if (_onUpgradeFX) _onUpgradeFX->Play();
+    TweenFactory::Complete(_tween);
+    _tween = Tweens().PunchScale(Object(), PunchStrength, PunchDuration, {.Vibrato = 0, .Elasticity = 0});
+}
+
+void DoorUpgradeProduct::Construct(shell::GrimholdZData& data, Ref<ParticleSystem> effect,
+                                   IShopEventHandler& shopEventHandler, std::function<void()> update) {
+    UpgradeView::Construct(data, std::move(effect), shopEventHandler, std::move(update));
+    _doorsData = &*data.DoorsData;
+}
+
+void DoorUpgradeProduct::Initialize(IStatsUpgrade& statsUpgrade, const std::string& guid) {
+    _statsUpgrade = &statsUpgrade;
+    _doorUpgradeData = nullptr;
+    for (const auto& door : _doorsData->Doors) {
+        if (door->Guid == guid) {
+            _doorUpgradeData = &*door;
+            break;
+        }
+    }
+    UpgradeLevel = _doorUpgradeData != nullptr ? _doorUpgradeData->Level : 0;
+    Refresh();
+}
+
+void DoorUpgradeProduct::BuyUpgrade() {
+    if (_doorUpgradeData != nullptr) ++_doorUpgradeData->Level;
+    if (_statsUpgrade != nullptr) _statsUpgrade->IncreaseHealth();
+}
+
+void PlayerUpgradeProduct::Construct(shell::GrimholdZData& data, Ref<ParticleSystem> effect,
+                                     IShopEventHandler& shopEventHandler, std::function<void()> update) {
+    UpgradeView::Construct(data, std::move(effect), shopEventHandler, std::move(update));
+    _data = &*data.PlayersShopValuesData;
+    if (Type == UpgradeType::Speed) UpgradeLevel = _data->SpeedLevel;
+    if (Type == UpgradeType::Health) UpgradeLevel = _data->HealthLevel;
+}
+
+void PlayerUpgradeProduct::Initialize(IStatsUpgrade& statsUpgrade) {
+    Refresh();
+    _statsUpgrade = &statsUpgrade;
+    Refresh();
+}
+
+void PlayerUpgradeProduct::BuyUpgrade() {
+    if (_statsUpgrade == nullptr) return;
+    if (Type == UpgradeType::Speed) {
+        ++_data->SpeedLevel;
+        _statsUpgrade->IncreaseSpeed();
+    } else if (Type == UpgradeType::Health) {
+        ++_data->HealthLevel;
+        _statsUpgrade->IncreaseHealth();
+    }
+}
+
+void WeaponUpgradeProduct::Describe(Fields& fields) {
+    UpgradeView::Describe(fields);
+    fields.Required("weaponType", _weaponType);
+}
+
+void WeaponUpgradeProduct::Construct(shell::GrimholdZData& data, Ref<ParticleSystem> effect,
+                                     IShopEventHandler& shopEventHandler, std::function<void()> update,
+                                     IFireWeaponUpgrade& fireWeaponUpgrade) {
+    UpgradeView::Construct(data, std::move(effect), shopEventHandler, std::move(update));
+    _fireWeaponUpgrade = &fireWeaponUpgrade;
+    _weaponsData = &*data.WeaponsData;
+    Object().SetActive(false);
+}
+
+void WeaponUpgradeProduct::Initialize() {
+    _data = nullptr;
+    for (const auto& weapon : _weaponsData->Weapons) {
+        if (weapon->WeaponType == _weaponType) {
+            _data = &*weapon;
+            break;
+        }
+    }
+    UpgradeLevel = _data != nullptr ? _data->Level : 0;
+    Refresh();
+}
+
+void WeaponUpgradeProduct::BuyUpgrade() {
+    if (_data == nullptr) return;
+    ++_data->Level;
+    if (_fireWeaponUpgrade != nullptr) _fireWeaponUpgrade->UpgradeStats();
+    UpgradeLevel = _data->Level;
+}
+
+}  // namespace tarvelo::grimhold

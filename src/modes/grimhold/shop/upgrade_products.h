@@ -1,0 +1,134 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/content/config.h"
+#include "engine/content/fields.h"
+#include "engine/core/component.h"
+#include "shell/progress/grimhold_data.h"
+
+namespace tarvelo::engine {
+class Button;
+class Image;
+class Label;
+class ParticleSystem;
+class Tween;
+}  // namespace tarvelo::engine
+
+namespace tarvelo::grimhold {
+
+class IFireWeaponUpgrade;
+class IShopEventHandler;
+class IStatsUpgrade;
+
+enum class UpgradeType { Default, Door, Speed, Weapon, Health, AllyRecruit, AllyUpgrade };
+enum class ConfigType { Default, GradeOne, GradeTwo, GradeThree };
+
+/// What each level of a row costs, one price a level.
+struct UpgradeConfig {
+    std::vector<int> _prices;
+    ConfigType ConfigValue = ConfigType::Default;
+    float ScaleFactor = 1;
+
+    const std::vector<int>& Prices() const { return _prices; }
+    void Describe(engine::Fields& fields) {
+        fields.Required("prices", _prices);
+        fields.Optional("ConfigValue", ConfigValue);
+        fields.Optional("ScaleFactor", ScaleFactor);
+    }
+};
+
+/// One row of a shop menu: a name, a level, a price and a buy button. A row of n prices can be bought n times.
+class UpgradeView : public engine::Component {
+public:
+    UpgradeType Type = UpgradeType::Default;
+    int UpgradeLevel = 0;  // levels bought
+
+    void Describe(engine::Fields& fields) override;
+    virtual void Construct(shell::GrimholdZData& data, engine::Ref<engine::ParticleSystem> effect,
+                           IShopEventHandler& shopEventHandler, std::function<void()> update);
+    /// Refreshes the row as it is opened.
+    virtual void Initialize() { Refresh(); }
+
+    bool IsMax() const;
+    bool CanBuy() const;
+    void Refresh();
+    /// The tween that is growing or shrinking the row, which a new one replaces.
+    engine::Ref<engine::Tween>& ShowTween() { return _showTween; }
+
+protected:
+    virtual void BuyUpgrade() = 0;
+
+    engine::Ref<engine::Label> NameText;
+
+private:
+    void OnBuyButtonClick();
+    void TryIncreaseLevel();
+    void UpdateVisible();
+    void UpdateUpgrade();
+
+    engine::Config<UpgradeConfig> _config;
+    engine::Ref<engine::Image> _levelView;
+    engine::Ref<engine::Image> _activeIcon;
+    engine::Ref<engine::Image> _upIcon;
+    engine::Ref<engine::Button> _buyButton;
+    engine::Ref<engine::Label> _priceText;
+    engine::Ref<engine::Label> _levelText;
+    engine::Ref<engine::ParticleSystem> _onUpgradeFX;
+    IShopEventHandler* _shopEventHandler = nullptr;
+    std::function<void()> _update;
+    engine::Ref<engine::Tween> _tween;
+    engine::Ref<engine::Tween> _showTween;
+};
+
+/// A door's health: each level raises the door opened in its zone.
+class DoorUpgradeProduct : public UpgradeView {
+public:
+    void Construct(shell::GrimholdZData& data, engine::Ref<engine::ParticleSystem> effect,
+                   IShopEventHandler& shopEventHandler, std::function<void()> update) override;
+    void Initialize(IStatsUpgrade& statsUpgrade, const std::string& guid);
+
+private:
+    void BuyUpgrade() override;
+
+    shell::DoorsData* _doorsData = nullptr;
+    shell::DoorUpgradeData* _doorUpgradeData = nullptr;
+    IStatsUpgrade* _statsUpgrade = nullptr;
+};
+
+/// The player's speed or health, by its `Type`.
+class PlayerUpgradeProduct : public UpgradeView {
+public:
+    void Construct(shell::GrimholdZData& data, engine::Ref<engine::ParticleSystem> effect,
+                   IShopEventHandler& shopEventHandler, std::function<void()> update) override;
+    void Initialize(IStatsUpgrade& statsUpgrade);
+
+private:
+    void BuyUpgrade() override;
+
+    shell::PlayersShopValuesData* _data = nullptr;
+    IStatsUpgrade* _statsUpgrade = nullptr;
+};
+
+/// One firearm's damage and rate of fire.
+class WeaponUpgradeProduct : public UpgradeView {
+public:
+    void Describe(engine::Fields& fields) override;
+    void Construct(shell::GrimholdZData& data, engine::Ref<engine::ParticleSystem> effect,
+                   IShopEventHandler& shopEventHandler, std::function<void()> update,
+                   IFireWeaponUpgrade& fireWeaponUpgrade);
+    void Initialize() override;
+    shell::WeaponType WeaponType() const { return _weaponType; }
+
+private:
+    void BuyUpgrade() override;
+
+    shell::WeaponType _weaponType = shell::WeaponType::Default;
+    shell::WeaponData* _data = nullptr;
+    shell::WeaponsData* _weaponsData = nullptr;
+    IFireWeaponUpgrade* _fireWeaponUpgrade = nullptr;
+};
+
+}  // namespace tarvelo::grimhold
