@@ -5,6 +5,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/camera.h"
+#include "modes/grimhold/allies/ally_presenter.h"
 #include "modes/grimhold/base/spawners.h"
 #include "modes/grimhold/cameras/cameras_handler.h"
 #include "modes/grimhold/coins/coin_presenter.h"
@@ -120,8 +121,9 @@ void CompositeRoot::Construct(shell::CompositeMaster& master) {
     baseComponents.UnlockableWeaponView = _wuiPresenter->UnlockableWeaponView().Get();
     _baseSpawnerPresenter->Construct(
         _factory, _baseContainer, *_gameData.ProgressData, baseComponents,
-        [this](BasePresenter& base, IEnemySpawner* enemySpawner, IRopeHandler* ropeHandler) {
+        [this](BasePresenter& base, IAllySpawner* allySpawner, IEnemySpawner* enemySpawner, IRopeHandler* ropeHandler) {
             _basePresenter = base;
+            _alliesSpawnerPresenter = dynamic_cast<AlliesSpawnerPresenter*>(allySpawner);
             _enemySpawnerPresenter = dynamic_cast<EnemySpawnerPresenter*>(enemySpawner);
             _ropeHandler = dynamic_cast<RopeHandler*>(ropeHandler);
         },
@@ -152,6 +154,11 @@ void CompositeRoot::Construct(shell::CompositeMaster& master) {
     _playerPresenter->Construct(_gameData, *_inputRoot, *_gameStateHandlerPresenter, *_gameStateHandlerPresenter, *bar,
                                 &_hudPresenter->GetWeaponButtonsHandler(), _factory);
 
+    // A base without recruits' places has no spawner of them.
+    if (_alliesSpawnerPresenter) {
+        _alliesSpawnerPresenter->Construct(_gameData, _alliesContainer, _factory, _hudPresenter->Shop(),
+                                           _basePresenter->ShopCollisionHandler());
+    }
     _walletPresenter->Construct(*_gameData.WalletData, _hudPresenter->GetWalletView());
     _coinsSpawnerPresenter->Construct(_camera, _propsContainer, _hudPresenter->CoinIconPosition(), _factory,
                                       *_walletPresenter, _gameMode);

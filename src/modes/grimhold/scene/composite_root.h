@@ -22,6 +22,7 @@ class CompositeMaster;
 
 namespace tarvelo::grimhold {
 
+class AlliesSpawnerPresenter;
 class BasePresenter;
 class BaseSpawnerPresenter;
 class CamerasHandler;
@@ -81,6 +82,7 @@ private:
     engine::Ref<Raid> _raid;
     engine::Ref<NatureEnvironmentHandler> _natureEnvironmentHandler;
     engine::Ref<HUDPresenter> _hudPresenter;
+    engine::Ref<AlliesSpawnerPresenter> _alliesSpawnerPresenter;
     engine::Ref<WUIPresenter> _wuiPresenter;
     engine::Ref<engine::ParticleSystem> _upgradeFX;
     engine::Ref<WalletPresenter> _walletPresenter;
