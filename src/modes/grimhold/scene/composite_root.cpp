@@ -21,6 +21,7 @@
 #include "modes/grimhold/ropes/rope_presenter.h"
 #include "modes/grimhold/shop/unlockable_weapon_shop.h"
 #include "services/ads/ads_service.h"
+#include "services/unlocks/grimhold_event_reward.h"
 #include "shell/boot/composite_master.h"
 #include "shell/progress/session_progress_service.h"
 #include "shell/toolkit/scene_physics.h"
@@ -40,6 +41,7 @@ void CompositeRoot::Describe(Fields& fields) {
     fields.Required("barsContainer", _barsContainer);
     fields.Required("propsContainer", _propsContainer);
     fields.Optional("alliesContainer", _alliesContainer);
+    fields.Optional("eventRewardPresenter", _eventRewardPresenter);
     fields.Required("enemiesContainer", _enemiesContainer);
     fields.Required("exitZoneSpot", _exitZoneSpot);
     fields.Required("raid", _raid);
@@ -192,12 +194,16 @@ void CompositeRoot::Construct(shell::CompositeMaster& master) {
     stateComponents.CollisionHandler = &_basePresenter->ShopCollisionHandler();
     stateComponents.AnalyticService = &master.AnalyticService();
     stateComponents.SaveRecord = [this] { Save(); };
+    if (_eventRewardPresenter) stateComponents.EventRewardHandler = &_eventRewardPresenter->EventRewardHandler();
     _gameStateHandlerPresenter->Construct(stateComponents);
 
     _camerasHandler->Construct(_playerPresenter->Object());
     _exitZoneSpot->Construct(&_hudPresenter->LoadNextBase(), &_hudPresenter->EventWindowDisplay(), _gameMode,
                              &master.EventRewardHandler());
     _natureEnvironmentHandler->Construct(_gameMode);
+    if (_eventRewardPresenter) {
+        _eventRewardPresenter->Construct(master, nullptr, &_hudPresenter->EventWindowDisplay());
+    }
 }
 
 }  // namespace tarvelo::grimhold

@@ -14,7 +14,8 @@ class ParticleSystem;
 
 namespace tarvelo::services {
 class AdsService;
-}
+class GrimholdEventRewardPresenter;
+}  // namespace tarvelo::services
 
 namespace tarvelo::shell {
 class CompositeMaster;
@@ -83,6 +84,7 @@ private:
     engine::Ref<NatureEnvironmentHandler> _natureEnvironmentHandler;
     engine::Ref<HUDPresenter> _hudPresenter;
     engine::Ref<AlliesSpawnerPresenter> _alliesSpawnerPresenter;
+    engine::Ref<services::GrimholdEventRewardPresenter> _eventRewardPresenter;
     engine::Ref<WUIPresenter> _wuiPresenter;
     engine::Ref<engine::ParticleSystem> _upgradeFX;
     engine::Ref<WalletPresenter> _walletPresenter;
