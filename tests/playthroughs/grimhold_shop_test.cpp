@@ -156,10 +156,23 @@ TEST_F(GrimholdPlay, TheWeaponZoneOpensARowForEachCarriedGunAndALevelMakesItHitH
     EXPECT_LT(Gun(WeaponType::Revolver).CooldownValue(), cooldown);
     EXPECT_EQ(Record().WeaponsData->Weapons[0]->Level, 1);
 
-    // Out and straight back in, within the row's closing: it stays.
-    Hud().Shop().OnClose();
-    player.Wait(0.1);
-    Hud().Shop().OnWeaponUpgrade();
+    // A step out and straight back in, within the row's closing: it stays.
+    ASSERT_TRUE(WalkTo(WeaponZone + 1.4F, 10, 0.1F));
+    player.Wait(0.5);
+    ASSERT_TRUE(IsOpen("RevolverRow")) << "still inside at the zone's edge";
+    bool closing = false;
+    for (int step = 0; step < 40 && !closing; ++step) {
+        HoldStick({1, 0});
+        player.RunFrames(1);
+        closing = Named("RevolverRow")->LocalScale().X < 0.99F;
+    }
+    ASSERT_TRUE(closing) << "stepping out starts the close";
+    const float outAt = HeroPosition().X;
+    for (int step = 0; step < 40 && HeroPosition().X > outAt - 0.5F; ++step) {
+        HoldStick({-1, 0});
+        player.RunFrames(1);
+    }
+    ReleaseStick();
     player.Wait(0.6);
     EXPECT_TRUE(IsOpen("RevolverRow"));
 
