@@ -27,14 +27,15 @@ struct Day {
 };
 
 // The first base, day by day. The last day's own reward waits for the next base's window.
+// Coins: 3 for the lightest, 4 for a light one, 5 for a medium one.
 constexpr std::array FirstBase{
-    Day{"day 1", true, 20 + 4 * 2},
-    Day{"day 2", true, 25 + 5 * 3 + 2 * 2},
-    Day{"day 3", true, 30 + 4 * 4 + 3 * 3},
+    Day{"day 1", true, 20 + 5 * 3},
+    Day{"day 2", true, 25 + 5 * 3 + 2 * 4},
+    Day{"day 3", true, 30 + 4 * 4 + 4 * 3},
     Day{"day 4", false, 35},
-    Day{"day 5", true, 40 + 2 * 8 + 2 * 6 + 2 * 3},
-    Day{"day 6", true, 50 + 6 * 8},
-    Day{"day 7", true, 2 * 2 + 2 * 3 + 4 + 6 + 8 + 12 + 8},
+    Day{"day 5", true, 40 + 6 * 4 + 3 * 5},
+    Day{"day 6", true, 50 + 3 * 4 + 4 * 5},
+    Day{"day 7", true, 3 * 5 + 4 * 4 + 5 * 3},
 };
 
 bool IsColour(Color colour, unsigned rgb) {
@@ -65,6 +66,7 @@ TEST_F(GrimholdPlay, EveryWaveOfTheFirstBaseIsWonWithTheStickAndTheExitLeadsToTh
             EXPECT_EQ(SlotShows(2), shell::DayType::Scav) << "from the fourth slot to the third";
             EXPECT_EQ(SlotShows(1), shell::DayType::NewWeapon);
         }
+        RepairGroundDoors(6);  // where the door is within reach
         Fight();
         ASSERT_TRUE(KiteUntilTheWaveEnds()) << "fallen";
         worstFrame = std::max(worstFrame, WorstFrameOfTheFight());
@@ -88,7 +90,7 @@ TEST_F(GrimholdPlay, EveryWaveOfTheFirstBaseIsWonWithTheStickAndTheExitLeadsToTh
     EXPECT_EQ(stored.WalletData->Value, wallet);
 
     const Ref<CompositeRoot> old = Objects().Find<CompositeRoot>();
-    ASSERT_TRUE(WalkTo(-40.5F, 20, 0.6F));
+    ASSERT_TRUE(WalkTo(40.5F, 20, 0.6F));
     player.Wait(1);
     EXPECT_TRUE(old) << "the reload waits a moment";
     player.Wait(1);
@@ -97,7 +99,7 @@ TEST_F(GrimholdPlay, EveryWaveOfTheFirstBaseIsWonWithTheStickAndTheExitLeadsToTh
     player.Wait(3);
     EXPECT_TRUE(next) << "once";
     EXPECT_EQ(player.Read("DayText"), "day 8");
-    EXPECT_EQ(Days().Current().States().size(), 6U) << "the endless calendar";
+    EXPECT_EQ(Days().Current().States().size(), 6U) << "the second base's calendar";
     Fight();
     ASSERT_TRUE(KiteUntilTheWaveEnds());
     EXPECT_EQ(player.Read("DayText"), "day 9");

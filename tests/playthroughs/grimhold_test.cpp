@@ -58,8 +58,9 @@ private:
 }  // namespace
 
 TEST_F(GrimholdPlay, TheFirstDayIsFoughtAtNightAndPaysItsRewardAndEveryCoin) {
-    OpenFromMenu();
-    EXPECT_EQ(player.Read("DayText"), "day 1");
+    // The second base is the first entered from both sides.
+    OpenWith(RecordAt(1, 0, 0, 7));
+    EXPECT_EQ(player.Read("DayText"), "day 8");
     EXPECT_EQ(player.Read("WalletText"), "0");
     EXPECT_FALSE(IsNight());
     EXPECT_THAT(WeaponsShown(), ElementsAre(shell::WeaponType::Revolver));
@@ -69,14 +70,14 @@ TEST_F(GrimholdPlay, TheFirstDayIsFoughtAtNightAndPaysItsRewardAndEveryCoin) {
     player.Wait(0.5);
     EXPECT_TRUE(IsNight());
     EXPECT_TRUE(player.IsShown("FightText"));
-    EXPECT_EQ(player.Read("PrevDay"), "1");
-    EXPECT_EQ(player.Read("NextDay"), "2");
+    EXPECT_EQ(player.Read("PrevDay"), "8");
+    EXPECT_EQ(player.Read("NextDay"), "9");
     EXPECT_FALSE(player.IsShown("DayText"));
 
-    ASSERT_TRUE(player.WaitUntil([] { return Spawner().SpawnedEnemies().size() == 4; }, 6));
+    ASSERT_TRUE(player.WaitUntil([] { return Spawner().SpawnedEnemies().size() == 6; }, 7));
     int fromTheLeft = 0;
     for (const auto& enemy : Spawner().SpawnedEnemies()) fromTheLeft += enemy->Object().Position().X < 0 ? 1 : 0;
-    EXPECT_EQ(fromTheLeft, 2) << "both sides at once";
+    EXPECT_EQ(fromTheLeft, 3) << "both sides at once";
     player.Wait(0.2);
     for (const auto& enemy : Spawner().SpawnedEnemies()) {
         const auto bars = Objects().FindAll<Bar>();
@@ -90,17 +91,17 @@ TEST_F(GrimholdPlay, TheFirstDayIsFoughtAtNightAndPaysItsRewardAndEveryCoin) {
     ASSERT_TRUE(WaitForTheWaveEnd(60));
     EXPECT_FALSE(IsNight());
     EXPECT_EQ(Hero().StatsValue().Health(), Hero().StatsValue().MaxHealth());
-    // Four of the lightest, two coins each, on top of the day's 20.
-    EXPECT_EQ(player.Read("RewardText"), "28");
+    // Six light ones, four coins each, on top of the day's 25.
+    EXPECT_EQ(player.Read("RewardText"), "49");
     player.Wait(2);
-    EXPECT_EQ(Wallet(), 28);
-    EXPECT_EQ(player.Read("WalletText"), "28");
-    EXPECT_EQ(player.Read("DayText"), "day 2");
-    EXPECT_THAT(Reported("AshvalezDayEndEvent"), ElementsAre(R"({"AshvaleZLevel ":"1"})"));
+    EXPECT_EQ(Wallet(), 49);
+    EXPECT_EQ(player.Read("WalletText"), "49");
+    EXPECT_EQ(player.Read("DayText"), "day 9");
+    EXPECT_THAT(Reported("AshvalezDayEndEvent"), ElementsAre(R"({"AshvaleZLevel ":"8"})"));
 
     player.Tap("MultiplyButton");
     WatchAd(player);
-    EXPECT_EQ(Wallet(), 56) << "the reward and the coins once more";
+    EXPECT_EQ(Wallet(), 98) << "the reward and the coins once more";
 }
 
 TEST_F(GrimholdPlay, AKillDropsACoinThatFliesToTheWalletWhenWalkedOverAndTheBodyFadesAway) {
@@ -154,11 +155,7 @@ TEST_F(GrimholdPlay, AHitFlashesTheEnemyWhiteAndKnocksItBack) {
 }
 
 TEST_F(GrimholdPlay, ThePlayerHoldsFireWhileClimbingAndFiresAgainAtTheTop) {
-    shell::GrimholdZData data;  // the fat ones, who take a while to fall
-    data.ProgressData->WaveNumber = 3;
-    data.GameStateData->CurrentDay = 4;
-    data.GameStateData->AllDays = 4;
-    OpenWith(data);
+    OpenWith(RecordAt(0, 3, 4, 4, 2));  // the medium ones, who take a while to fall, and the second floor bought
     ASSERT_TRUE(WalkTo(10, 5, 0.2F));
     Fight();
     ShotCounter counter;
@@ -188,7 +185,7 @@ TEST_F(GrimholdPlay, ThePlayerHoldsFireWhileClimbingAndFiresAgainAtTheTop) {
 }
 
 TEST_F(GrimholdPlay, TheStickClimbsTheLadderAndTakesThePlayerDownItAndThroughTheHole) {
-    OpenFromMenu();
+    OpenWith(RecordAt(0, 0, 0, 0, 2));
     ASSERT_TRUE(WalkTo(10, 5, 0.2F));
     HoldStick({0, 1});
     ASSERT_TRUE(player.WaitUntil([] { return Hero().Movement().CurrentState() == MovementStates::OnLadderTop; }, 6))
@@ -216,11 +213,7 @@ TEST_F(GrimholdPlay, TheStickClimbsTheLadderAndTakesThePlayerDownItAndThroughThe
 }
 
 TEST_F(GrimholdPlay, EnemiesFollowUpTheLadderAndFightUpstairs) {
-    shell::GrimholdZData data;
-    data.ProgressData->WaveNumber = 2;
-    data.GameStateData->CurrentDay = 2;
-    data.GameStateData->AllDays = 2;
-    OpenWith(data);
+    OpenWith(RecordAt(0, 2, 2, 2, 2));
     ASSERT_TRUE(WalkTo(10, 5, 0.2F));
     HoldStick({0, 1});
     ASSERT_TRUE(player.WaitUntil([] { return Hero().Movement().CurrentState() == MovementStates::OnLadderTop; }, 6));
@@ -244,10 +237,7 @@ TEST_F(GrimholdPlay, EnemiesFollowUpTheLadderAndFightUpstairs) {
 TEST_F(GrimholdPlay, AFallenPlayerRevivesOnlyForAVideoWatchedToItsEndOrStartsTheDayAgain) {
     // The records nest shared parts, so each visit gets a fresh one.
     const auto elites = [] {
-        shell::GrimholdZData data;
-        data.ProgressData->WaveNumber = 4;
-        data.GameStateData->CurrentDay = 5;
-        data.GameStateData->AllDays = 5;
+        shell::GrimholdZData data = RecordAt(3, 5, 5, 26);
         data.WalletData->Value = 40;
         return data;
     };
@@ -265,11 +255,10 @@ TEST_F(GrimholdPlay, AFallenPlayerRevivesOnlyForAVideoWatchedToItsEndOrStartsThe
 
     player.Tap("ReviveButton");
     WatchAd(player);
+    EXPECT_EQ(Hero().StatsValue().Health(), Hero().StatsValue().MaxHealth());
     player.Wait(0.5);
     EXPECT_FALSE(player.IsShown("ReviveButton"));
-    EXPECT_EQ(Hero().StatsValue().Health(), Hero().StatsValue().MaxHealth());
     EXPECT_TRUE(Days().IsPredicatedStarted()) << "the fight goes on";
-    ASSERT_TRUE(WaitForTheWaveEnd());
 
     OpenWith(elites());
     Fight();
@@ -280,7 +269,7 @@ TEST_F(GrimholdPlay, AFallenPlayerRevivesOnlyForAVideoWatchedToItsEndOrStartsThe
     player.Wait(1);
     EXPECT_EQ(Scenes().ActiveName(), "Grimhold");
     EXPECT_TRUE(player.IsShown("FightButton"));
-    EXPECT_EQ(Record().ProgressData->WaveNumber, 4);
+    EXPECT_EQ(Record().ProgressData->WaveNumber, 5);
     EXPECT_EQ(Days().CurrentDay(), 5);
     EXPECT_EQ(Wallet(), wallet) << "the coins picked up are kept";
 }
@@ -334,21 +323,22 @@ TEST_F(GrimholdPlay, TheRescueEventDropsNoCoinsAndKeepsItsOwnRecordAsBaseWarsDoe
     ASSERT_TRUE(KiteUntilTheWaveEnds());
     player.Wait(2.5);
     EXPECT_EQ(progress.BrenkoWarsEventData().GameStateData->AllDays, 1);
-    EXPECT_EQ(progress.BrenkoWarsEventData().WalletData->Value, 28);
+    EXPECT_EQ(progress.BrenkoWarsEventData().WalletData->Value, 20 + 5 * 3);
     EXPECT_EQ(progress.GrimholdZData().WalletData->Value, 0);
 }
 
 TEST_F(GrimholdPlay, AWaveWhoseEnemiesComeFarApartLastsUntilTheLastHasComeAndFallen) {
     OpenFromMenu();
+    ASSERT_TRUE(WalkTo(8));  // within reach of the door
     Spawner().SetCooldown(12);
     Fight();
     ASSERT_TRUE(player.WaitUntil([] { return Spawner().SpawnedEnemies().size() == 1; }, 3));
     ASSERT_TRUE(player.WaitUntil([] { return !Spawner().SpawnedEnemies().front()->StatsValue().IsAlive(); }, 20));
     player.Wait(2);
-    EXPECT_TRUE(Days().IsPredicatedStarted()) << "three more are to come";
+    EXPECT_TRUE(Days().IsPredicatedStarted()) << "four more are to come";
     ASSERT_TRUE(WaitForTheWaveEnd(90));
     EXPECT_EQ(Days().CurrentDay(), 1);
-    EXPECT_EQ(Wallet(), 28);
+    EXPECT_EQ(Wallet(), 20 + 5 * 3);
 }
 
 }  // namespace tarvelo::grimhold

@@ -108,6 +108,27 @@ TEST_F(Saves, TheSettingsFileHasThePublishedLayout) {
     EXPECT_EQ(Deciphered(settingsFile), header + library + names + types + "\0\x01\x01\x0b"s);
 }
 
+// Saves write their bytes straight from the records; the graph, which loading reads, must describe the same file.
+TEST_F(Saves, RecordsAreWrittenAsTheirGraphIsEncoded) {
+    RecordEncoder encoder;
+    GameData data;
+    const auto expectSameBytes = [&](std::string_view state) {
+        const RecordMembers members = RecordMembers::Of(data);
+        EXPECT_EQ(encoder.BytesOf(members), EncodeGraph(RecordWriter::GraphOf(members))) << state;
+    };
+
+    expectSameBytes("fresh");
+    Play(data);
+    expectSameBytes("played");
+    expectSameBytes("played, again");
+    data.EventGrimholdZData->WeaponsData->Weapons.push_back(data.GrimholdZData->AllyUpgradeData->Weapon);
+    data.SandboxEventData->IngameEventDatas->EventDatas.clear();
+    data.EventsGUIDsData->GUIDs.emplace_back(200, 'y');
+    expectSameBytes("shared across runs, a list emptied, a text added");
+    data = GameData{};
+    expectSameBytes("fresh once more");
+}
+
 TEST_F(Saves, AMissingMemberKeepsItsDefaultAndAForeignRecordIsRefused) {
     const auto record = [](std::string name, RecordGraph::Value music) {
         const auto kind = std::holds_alternative<bool>(music) ? RecordGraph::Kind::Bool : RecordGraph::Kind::Int;

@@ -5,7 +5,10 @@
 
 #include "engine/content/scene_manager.h"
 #include "engine/core/game_object.h"
+#include "engine/physics/collider.h"
+#include "modes/grimhold/base/base_presenter.h"
 #include "modes/grimhold/days/game_state_handler_presenter.h"
+#include "modes/grimhold/doors/door_presenter.h"
 #include "modes/grimhold/enemies/enemy_spawner_presenter.h"
 #include "modes/grimhold/player/player_presenter.h"
 #include "modes/grimhold/scene/composite_root.h"
@@ -38,6 +41,22 @@ void GrimholdPlay::OpenWith(const shell::GrimholdZData& data, shell::GameMode mo
     }
     player.Open("Grimhold", mode);
     player.Wait(0.8);
+}
+
+shell::GrimholdZData GrimholdPlay::RecordAt(int baseNumber, int wave, int currentDay, int allDays, int builtUpTo) {
+    shell::GrimholdZData data;
+    data.ProgressData->BaseNumber = baseNumber;
+    data.ProgressData->WaveNumber = wave;
+    data.GameStateData->CurrentDay = currentDay;
+    data.GameStateData->AllDays = allDays;
+    // The ground floor's record is filled from the base; the ones after it say which are bought.
+    data.BaseData->FloorDatas.resize(4);
+    for (int floor = 2; floor <= 4; ++floor) {
+        shell::FloorData& record = *data.BaseData->FloorDatas[static_cast<std::size_t>(floor - 1)];
+        record.FloorType = static_cast<shell::FloorType>(floor);
+        record.Builded = floor <= builtUpTo;
+    }
+    return data;
 }
 
 CompositeRoot& GrimholdPlay::Root() { return *Find<CompositeRoot>(); }
@@ -86,6 +105,16 @@ bool GrimholdPlay::WalkTo(float x, double seconds, float tolerance) {
     }
     ReleaseStick();
     return reached;
+}
+
+void GrimholdPlay::RepairGroundDoors(float x) {
+    for (const Ref<DoorPresenter>& door : Root().Base()->DoorHandler().DoorPresenters()) {
+        if (!door->Object().IsActive() || door->Object().Position().Y > 1 || !door->IsBroken()) continue;
+        if (!door->RepairZoneTrigger()->IsEnabled()) continue;
+        EXPECT_TRUE(WalkTo(door->RepairZoneTrigger()->Object().Position().X, 15, 0.3F));
+        EXPECT_TRUE(player.WaitUntil([&] { return !door->IsBroken(); }, 3)) << "mended";
+    }
+    WalkTo(x, 15);
 }
 
 void GrimholdPlay::Fight() {

@@ -23,6 +23,9 @@ protected:
     /// As a player whose record is this, from the menu's button.
     void OpenWith(const shell::GrimholdZData& data, shell::GameMode mode = shell::GameMode::Default);
 
+    /// A record on that day of a base, with the upper floors up to `builtUpTo` bought (1 is only the ground floor).
+    static shell::GrimholdZData RecordAt(int baseNumber, int wave, int currentDay, int allDays, int builtUpTo = 1);
+
     static CompositeRoot& Root();
     static PlayerPresenter& Hero();
     static GameStateHandlerPresenter& Days();
@@ -38,6 +41,8 @@ protected:
     /// Walks until the player stands within `tolerance` of that x, or fails after `seconds`.
     bool WalkTo(float x, double seconds = 10, float tolerance = 0.3F);
 
+    /// Stands in the repair zone of each broken door of the ground floor until it is whole, and comes back to `x`.
+    void RepairGroundDoors(float x);
     void Fight();
     /// The dearest frame since the fight button was last tapped, in milliseconds.
     float WorstFrameOfTheFight() const;

@@ -74,17 +74,26 @@ std::optional<ParticleHit> Particle::MoveColliding(const ParticleCollision& coll
 }
 
 void Particle::Draw(const ParticleSettings& settings, const Painter& painter, Paint paint) const {
+    // A picture takes its place in the atlas when it is first drawn, seen or not, so that where pictures lie does not
+    // hang on where the camera looked.
+    const AtlasRegion& picture = _sprite.Region();
     const float life = _age / _lifetime;
-    paint.Light = paint.Light * _color * settings.ColorOverLife.Evaluate(life);
-    paint.Light.A *= settings.AlphaOverLife.Evaluate(life);
-
     const Rect area = _sprite.Bounds();
     const float width = _size * settings.SizeOverLife.Evaluate(life);
     Vec2 scale = Vec2{width + _velocity.Length() * settings.Stretch, width} / area.Size().X;
+
+    // Much of a burst flies off the screen. Whatever way it turns and flutters, the quad stays within this reach of
+    // its centre, so one off the screen is dropped before its colour and its turn are worked out.
+    const Vec2 corner = Max(Abs(area.Min), Abs(area.Max));
+    const float reach = std::abs(scale.X) * corner.X + std::abs(scale.Y) * corner.Y;
+    if (!painter.MayShow(Rect::Around(_position, Vec2{2 * reach, 2 * reach}))) return;
+
+    paint.Light = paint.Light * _color * settings.ColorOverLife.Evaluate(life);
+    paint.Light.A *= settings.AlphaOverLife.Evaluate(life);
     if (settings.Flutter > 0) scale.Y *= std::cos(2 * Pi * (_flutterPhase + _age * settings.Flutter));
 
     const float angle = settings.Facing == ParticleFacing::Velocity ? _angle + _velocity.Angle() : _angle;
-    painter.In(Pose::From(_position, angle, scale).Matrix()).Quad(_sprite.Region(), area, paint);
+    painter.In(Pose::From(_position, angle, scale).Matrix()).Quad(picture, area, paint);
 }
 
 }  // namespace tarvelo::engine

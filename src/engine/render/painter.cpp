@@ -31,6 +31,13 @@ Painter Painter::In(const Affine& toCurrent) const {
     return painter;
 }
 
+bool Painter::MayShow(const Rect& area) const {
+    // A pixel more on each side than the shapes' own test, which rounding cannot cross.
+    constexpr Vec2 Margin{1, 1};
+    const Rect bounds = _toScreen.Bounds(area);
+    return _clip.Overlaps({bounds.Min - Margin, bounds.Max + Margin});
+}
+
 Painter Painter::ClippedTo(const Rect& area) const {
     Painter painter = *this;
     painter._clip = _clip.Intersection(_toScreen.Bounds(area));
@@ -62,7 +69,8 @@ void Painter::Quad(const AtlasRegion& picture, const Rect& area, const Paint& pa
     };
     const std::array corners{corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})};
     Extend(picture.Page, 6);
-    for (const int index : {0, 1, 2, 0, 2, 3}) _list->Vertices.push_back(corners[index]);
+    const std::array triangles{corners[0], corners[1], corners[2], corners[0], corners[2], corners[3]};
+    _list->Vertices.insert(_list->Vertices.end(), triangles.begin(), triangles.end());
 }
 
 void Painter::NineSlice(const Sprite& sprite, const Rect& area, float unitsPerPixel, const Paint& paint) const {

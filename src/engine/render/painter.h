@@ -42,6 +42,9 @@ public:
 
     const Affine& ToScreen() const { return _toScreen; }
 
+    /// Whether a shape within that rectangle of this space could show. When not, no shape inside it would be drawn.
+    bool MayShow(const Rect& area) const;
+
     /// Faded so far that nothing would show.
     bool IsClear() const { return _tint.A <= 0; }
 

@@ -41,8 +41,8 @@ struct Cipher::Contexts {
         }
     }
 
-    std::string Run(EVP_CIPHER_CTX* context, Direction direction, std::string_view input) const {
-        std::string output(input.size() + EVP_MAX_BLOCK_LENGTH, '\0');
+    void Run(EVP_CIPHER_CTX* context, Direction direction, std::string_view input, std::string& output) const {
+        output.resize(input.size() + EVP_MAX_BLOCK_LENGTH);
         auto* target = reinterpret_cast<unsigned char*>(output.data());
         int bodySize = 0;
         int tailSize = 0;
@@ -52,7 +52,6 @@ struct Cipher::Contexts {
             EVP_CipherFinal_ex(context, target + bodySize, &tailSize) == 1;
         if (!isDone) Fail();
         output.resize(static_cast<std::size_t>(bodySize + tailSize));
-        return output;
     }
 };
 
@@ -66,11 +65,19 @@ Cipher& Cipher::operator=(Cipher&&) noexcept = default;
 Cipher::~Cipher() = default;
 
 std::string Cipher::Encipher(std::string_view bytes) const {
-    return _contexts->Run(_contexts->Encipher.get(), Direction::Encipher, bytes);
+    std::string output;
+    Encipher(bytes, output);
+    return output;
+}
+
+void Cipher::Encipher(std::string_view bytes, std::string& output) const {
+    _contexts->Run(_contexts->Encipher.get(), Direction::Encipher, bytes, output);
 }
 
 std::string Cipher::Decipher(std::string_view bytes) const {
-    return _contexts->Run(_contexts->Decipher.get(), Direction::Decipher, bytes);
+    std::string output;
+    _contexts->Run(_contexts->Decipher.get(), Direction::Decipher, bytes, output);
+    return output;
 }
 
 std::string Encipher(std::string_view bytes, std::string_view key, std::string_view iv) {

@@ -20,6 +20,8 @@ public:
     ~Cipher();
 
     std::string Encipher(std::string_view bytes) const;
+    /// The same into `output`, whose room is kept from one call to the next.
+    void Encipher(std::string_view bytes, std::string& output) const;
     /// Throws when the length or the padding is wrong.
     std::string Decipher(std::string_view bytes) const;
 

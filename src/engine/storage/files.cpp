@@ -1,5 +1,6 @@
 #include "engine/storage/files.h"
 
+#include <cstdio>
 #include <fstream>
 #include <stdexcept>
 
@@ -23,16 +24,21 @@ std::string ReadFile(const std::filesystem::path& file) {
 }
 
 void ReplaceFile(const std::filesystem::path& file, std::string_view bytes) {
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
-
+    // Plain C streams, unbuffered: a file stream sets up a locale and a buffer of its own, which costs a small file
+    // more than its bytes do. The folder is made only when it is missing.
     const std::filesystem::path temporary = WithSuffix(file, ".tmp");
-    std::ofstream stream(temporary, std::ios::binary);
-    stream.write(bytes.data(), std::ssize(bytes));
-    stream.close();
+    std::FILE* stream = std::fopen(temporary.c_str(), "wb");
+    if (stream == nullptr && file.has_parent_path()) {
+        std::filesystem::create_directories(file.parent_path());
+        stream = std::fopen(temporary.c_str(), "wb");
+    }
+    if (stream != nullptr) std::setvbuf(stream, nullptr, _IONBF, 0);
+    bool isWritten = stream != nullptr && std::fwrite(bytes.data(), 1, bytes.size(), stream) == bytes.size();
+    if (stream != nullptr) isWritten = std::fclose(stream) == 0 && isWritten;
 
     std::error_code failure;
-    if (stream) std::filesystem::rename(temporary, file, failure);
-    if (!stream || failure) {
+    if (isWritten) std::filesystem::rename(temporary, file, failure);
+    if (!isWritten || failure) {
         std::filesystem::remove(temporary, failure);
         throw std::runtime_error("cannot write " + file.string());
     }

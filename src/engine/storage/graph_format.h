@@ -3,6 +3,7 @@
 #include <bit>
 #include <chrono>
 #include <cstdint>
+#include <string_view>
 
 #include "engine/storage/date_time.h"
 
@@ -44,5 +45,12 @@ inline constexpr unsigned LengthContinues = 1U << LengthBits;
 inline constexpr DateTime FirstDate = std::chrono::local_days(std::chrono::year(1) / 1 / 1);
 inline constexpr std::uint64_t TicksMask = (std::uint64_t{1} << 62) - 1;
 inline constexpr std::uint64_t LocalClock = std::uint64_t{2} << 62;
+
+inline std::uint64_t TicksOf(DateTime date) {
+    return (static_cast<std::uint64_t>((date - FirstDate).count()) & TicksMask) | LocalClock;
+}
+
+/// The name of the one library that every record type belongs to.
+inline constexpr std::string_view LibraryName = "Records";
 
 }  // namespace tarvelo::engine::format

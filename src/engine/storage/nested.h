@@ -21,6 +21,9 @@ public:
     Record* operator->() const { return _record.get(); }
     bool operator==(const Nested&) const = default;
 
+    /// Whether another `Nested` holds the same record.
+    bool IsShared() const { return _record.use_count() > 1; }
+
     /// A shallow copy: the records nested in it stay shared.
     Record Clone() const { return *_record; }
 

@@ -3,15 +3,26 @@
 #include <any>
 #include <set>
 #include <typeindex>
+#include <unordered_map>
 
 #include "engine/core/names.h"
+#include "engine/storage/format_writer.h"
 #include "engine/storage/nested.h"
 #include "engine/storage/record_graph.h"
 
 namespace tarvelo::engine {
 
+class RecordEncoder;
 class RecordReader;
 class RecordWriter;
+
+namespace detail {
+
+/// One address for each record type, by which its layout is found without naming the type.
+template <class Record>
+inline constexpr char RecordKey = 0;
+
+}  // namespace detail
 
 /// The list that a record's `ListMembers` fills in, which serves both writing and reading.
 ///
@@ -24,12 +35,13 @@ public:
 
     template <class Record>
     static RecordMembers Of(Record& record) {
-        RecordMembers members(typeid(Record));
+        RecordMembers members(typeid(Record), &detail::RecordKey<Record>);
         record.ListMembers(members);
         return members;
     }
 
 private:
+    friend class RecordEncoder;
     friend class RecordReader;
     friend class RecordWriter;
 
@@ -39,11 +51,15 @@ private:
         RecordGraph::Type (*Type)();
         RecordGraph::Value (*Write)(RecordWriter& writer, const void* target);
         void (*Read)(RecordReader& reader, const RecordGraph::Value& value, void* target);
+        void (*Encode)(RecordEncoder& encoder, const void* target);
+        std::uint8_t RawSize;  // of a value that is written as it lies in memory, or 0
     };
 
-    explicit RecordMembers(const std::type_info& type) : _type(&type) {}
+    RecordMembers(const std::type_info& type, const void* key, std::vector<Member> storage = {})
+        : _type(&type), _key(key), _members(std::move(storage)) {}
 
     const std::type_info* _type;
+    const void* _key;  // the type's `RecordKey`
     std::vector<Member> _members;
 };
 
@@ -174,6 +190,118 @@ private:
     int _depth = 0;
 };
 
+/// Writes a record, and all that it refers to, straight to the bytes that `EncodeGraph` gives for its graph, numbered
+/// and ordered alike, without building the graph. Kept from one call to the next, it learns each record type's layout
+/// once and keeps its buffers, so that writing allocates almost nothing.
+class RecordEncoder {
+public:
+    RecordEncoder();
+    ~RecordEncoder();
+    RecordEncoder(RecordEncoder&&) noexcept;
+    RecordEncoder& operator=(RecordEncoder&&) noexcept;
+
+    /// The bytes stay valid until the next call.
+    std::string_view BytesOf(const RecordMembers& root);
+
+    template <class T>
+    void Encode(const T& value) {
+        if constexpr (std::is_enum_v<T>) {
+            _out.Put(static_cast<std::int32_t>(value));
+        } else {
+            _out.Put(value);
+        }
+    }
+
+    void Encode(DateTime date) { _out.Put(format::TicksOf(date)); }
+    void Encode(const std::string& text);
+
+    template <class Record>
+    void Encode(const Nested<Record>& record) {
+        Refer({&record, &EmitNested<Record>, record.IsShared() ? &*record : nullptr});
+    }
+
+    template <detail::StoredList List>
+    void Encode(const List& items) {
+        Refer({&items, &EmitList<List>, nullptr});
+    }
+
+private:
+    using Id = std::int32_t;
+
+    /// A text, record or list that a value refers to. It is numbered, and written, once all that comes before it in
+    /// the graph's numbering has been.
+    struct Later {
+        const void* Target = nullptr;
+        void (*Emit)(RecordEncoder& encoder, const void* target, Id id) = nullptr;  // none for a text, already written
+        const void* Shared = nullptr;  // a shared record's address, as a record referred to twice is written once
+        std::size_t Spot = 0;          // of its number
+    };
+
+    /// How to write one record type: its layout, and where in a record each member lies. Learnt from the type's first
+    /// listing, since a record lists the same members of its own each time.
+    struct Plan {
+        struct Step {
+            std::ptrdiff_t Offset;
+            void (*Encode)(RecordEncoder& encoder, const void* target);
+            std::uint8_t RawSize;
+        };
+
+        format::FormatWriter Layout;  // from the type's name to its library
+        std::vector<Step> Steps;
+        std::size_t Index = 0;  // among all types planned
+    };
+
+    /// A slot of the table of records written in this call, by address; a slot of an earlier call is free.
+    struct Written {
+        const void* Record = nullptr;
+        Id Number = 0;
+        std::int64_t Call = -1;
+    };
+
+    template <class Record>
+    static void EmitNested(RecordEncoder& encoder, const void* target, Id id) {
+        Record& record = **static_cast<const Nested<Record>*>(target);
+        static const Plan& plan = PlanOf(RecordMembers::Of(record), &record, sizeof(Record));
+        encoder.EmitRecord(id, plan, &record);
+    }
+
+    template <class List>
+    static void EmitList(RecordEncoder& encoder, const void* target, Id id) {
+        const auto& items = *static_cast<const List*>(target);
+        const std::size_t mark = encoder._later.size();
+        encoder.PutListStart(id, ItemTypeOf<List>(), static_cast<std::int32_t>(items.size()));
+        encoder._valuesStart = mark;
+        for (const auto& item : items) encoder.Encode(item);
+        encoder.EmitLater(mark);
+    }
+
+    template <class List>
+    static const RecordGraph::Type& ItemTypeOf() {
+        static const RecordGraph::Type type = detail::StoredTypeOf<typename List::value_type>();
+        return type;
+    }
+
+    /// The plan of the members' type; with a record, also where its members lie in it.
+    static Plan& PlanOf(const RecordMembers& members, const void* record = nullptr, std::size_t size = 0);
+
+    void Refer(Later later);
+    void EmitLater(std::size_t mark);
+    void EmitRecord(Id id, const Plan& plan, const void* record);
+    void PutRecordStart(Id id, const Plan& plan);
+    void PutListStart(Id id, const RecordGraph::Type& item, std::int32_t length);
+
+    format::FormatWriter _out;
+    std::vector<Later> _later;
+    Written& WrittenSlot(const void* record);
+
+    std::vector<Written> _written;  // open addressing, at most half full
+    std::size_t _writtenCount = 0;
+    std::vector<std::pair<std::int64_t, Id>> _firstOfType;  // by plan: the call and the record it was written in full
+    Id _idCount = 0;
+    std::size_t _valuesStart = 0;  // where in `_later` the values being written began
+    std::int64_t _calls = 0;
+};
+
 template <class T>
 void RecordMembers::Add(std::string_view name, T& value) {
     const auto write = [](RecordWriter& writer, const void* target) {
@@ -182,7 +310,13 @@ void RecordMembers::Add(std::string_view name, T& value) {
     const auto read = [](RecordReader& reader, const RecordGraph::Value& stored, void* target) {
         reader.Read(stored, *static_cast<T*>(target));
     };
-    _members.push_back({name, &value, &detail::StoredTypeOf<T>, write, read});
+    const auto encode = [](RecordEncoder& encoder, const void* target) {
+        encoder.Encode(*static_cast<const T*>(target));
+    };
+    constexpr bool isRaw = std::same_as<T, bool> || std::same_as<T, int> || std::same_as<T, float> ||
+                           (std::is_enum_v<T> && sizeof(T) == sizeof(std::int32_t));
+    constexpr auto rawSize = static_cast<std::uint8_t>(isRaw ? sizeof(T) : 0);
+    _members.push_back({name, &value, &detail::StoredTypeOf<T>, write, read, encode, rawSize});
 }
 
 }  // namespace tarvelo::engine

@@ -1,6 +1,8 @@
 #include "modes/grimhold/components.h"
 
 #include "engine/content/component_registry.h"
+#include "modes/grimhold/allies/ally_tasks.h"
+#include "modes/grimhold/allies/combat_drone_presenter.h"
 #include "modes/grimhold/base/base_presenter.h"
 #include "modes/grimhold/base/spawners.h"
 #include "modes/grimhold/cameras/cameras_handler.h"
@@ -8,6 +10,8 @@
 #include "modes/grimhold/coins/wallet_presenter.h"
 #include "modes/grimhold/days/exit_zone_spot.h"
 #include "modes/grimhold/days/game_state_handler_presenter.h"
+#include "modes/grimhold/doors/door_part.h"
+#include "modes/grimhold/doors/door_presenter.h"
 #include "modes/grimhold/enemies/boss_presenter.h"
 #include "modes/grimhold/enemies/boss_tasks.h"
 #include "modes/grimhold/enemies/boss_weapons.h"
@@ -21,6 +25,7 @@
 #include "modes/grimhold/hud/wui_presenter.h"
 #include "modes/grimhold/player/character_blinker.h"
 #include "modes/grimhold/player/player_presenter.h"
+#include "modes/grimhold/ropes/rope_presenter.h"
 #include "modes/grimhold/scene/composite_root.h"
 #include "modes/grimhold/shop/shop.h"
 #include "modes/grimhold/shop/shop_collision.h"
@@ -39,6 +44,7 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
     registry.Add<PlayerPresenter, FireWeaponPresenter, BulletPresenter, DeleyedFXDestroy>();
     registry.Add<WalletPresenter, CoinsSpawnerPresenter, CoinPresenter, Bar, HUDPresenter, DayPresenter>();
     registry.Add<CamerasHandler>();
+    registry.Add<DoorPresenter, DoorPart, DoorFixHandler, OpenDoorView, RopePresenter, RopeHandler>();
     registry.Add<PlayerUpgradeShop, WeaponUpgradeShop, DoorUpgradeShop, UnlockableWeaponShop, UnlockableWeaponView,
                  PopupMenu>();
     registry.Add<PlayerUpgradeProduct, DoorUpgradeProduct, WeaponUpgradeProduct, ChoosedWeaponView>();
@@ -47,6 +53,8 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
     registry.AddTasks<SetEnemyMovement, SetEnemyAttack, SetDoorAttack>();
     registry.Add<BossPresenter, BossShootPoint, ProjectilePresenter, LaserPresenter>();
     registry.AddTasks<SetBossMovement, SetBossAttack>();
+    registry.Add<CombatDronePresenter>();
+    registry.AddTasks<SetCombatDroneMovement, SetDroneAttack, GetNearbyDronEnemy>();
 }
 
 }  // namespace tarvelo::grimhold

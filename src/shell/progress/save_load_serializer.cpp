@@ -27,7 +27,8 @@ SaveLoadSerializer::SaveLoadSerializer(std::string encryptKey, std::string encry
 
 void SaveLoadSerializer::Write(const RecordMembers& root, const std::filesystem::path& filePath) const {
     try {
-        ReplaceFile(filePath, _cipher.Encipher(EncodeGraph(RecordWriter::GraphOf(root))));
+        _cipher.Encipher(_encoder.BytesOf(root), _enciphered);
+        ReplaceFile(filePath, _enciphered);
     } catch (const std::exception&) {
         LogError("Failed to save data!");
     }

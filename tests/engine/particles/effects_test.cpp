@@ -71,6 +71,24 @@ TEST_F(Effects, ATrailReachesBackForItsTimeAndNoFurther) {
     EXPECT_NEAR(x(head) - x(tail), 600 * 0.21, 1);
 }
 
+// Particles off the screen are dropped before they are worked out; none that shows may be.
+TEST_F(Effects, AParticleIsDrawnWhileAnyOfItShowsHoweverFarOffItsCentreLies) {
+    Make("components: {Camera: {size: 3.6}}");  // the screen reaches 6.4 units to either side
+    const auto streak = [&](const std::string& place, const std::string& direction) {
+        // Stretched along its flight to over six units
+        Make("{position: [" + place + "], components: {ParticleSystem: {sprites: [shell/effects/art/hard-dot], " +
+             "burst: 1, lifetime: 9, speed: 20, stretch: 0.3, size: 0.2, facing: Velocity, spread: 0, direction: " +
+             direction + "}}}");
+    };
+    streak("8.9, 0", "180");   // its centre 2.5 units off the screen
+    streak("-8.9, 0", "-20");  // turned away from the screen's edge
+    streak("9.4, 0", "180");   // reaching in by a tenth of a unit
+    streak("40, 0", "180");
+    streak("0, 8", "0");  // across the top, a dot's width above it
+    player.RunFrames(1);
+    EXPECT_EQ(player.Engine().Draw().Vertices.size(), 3 * 6);
+}
+
 TEST_F(Effects, PoolsOfOneTemplateShareRecycleAndLimitItsCopies) {
     WriteContent("shot.yaml", "components: {Pooled: {warm: 2, limit: 2}}");
     const ObjectPool gun(Template<>("shot"));

@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "modes/grimhold/enemies/enemy_spawner_presenter.h"
+#include "modes/grimhold/ropes/rope_presenter.h"
 #include "modes/grimhold/shop/unlockable_weapon_shop.h"
 
 namespace tarvelo::grimhold {
@@ -48,6 +49,7 @@ std::vector<IBossShootPoint*> BasePresenter::BossShootPoints() const {
 void BasePresenter::Describe(Fields& fields) {
     Entity::Describe(fields);
     fields.Required("baseBuildingFloors", _baseBuildingFloors);
+    fields.Optional("doorHandler", _doorHandler);
     fields.Optional("bossShootPoints", _bossShootPoints);
     fields.Optional("navMesh", _navMesh);
     fields.Optional("shopCollisionPresenters", _shopCollisionPresenters);
@@ -55,11 +57,12 @@ void BasePresenter::Describe(Fields& fields) {
 }
 
 void BasePresenter::Construct(const BaseComponents& components,
-                              const std::function<void(IEnemySpawner*)>& onConstruct) {
+                              const std::function<void(IEnemySpawner*, IRopeHandler*)>& onConstruct) {
     shell::GrimholdZBaseData& data = *components.Data->BaseData;
     // A record written for a base with fewer floors gets fresh records for the rest.
     while (data.FloorDatas.size() < _baseBuildingFloors.size()) data.FloorDatas.emplace_back();
     for (std::size_t i = 0; i < _baseBuildingFloors.size(); ++i) _baseBuildingFloors[i]->Construct(*data.FloorDatas[i]);
+    _doorHandler.Construct(components.Data->DoorsData);
     if (components.Shop != nullptr) {
         for (const Ref<ShopCollisionPresenter>& zone : _shopCollisionPresenters) zone->Construct(*components.Shop);
     }
@@ -72,7 +75,9 @@ void BasePresenter::Construct(const BaseComponents& components,
     }
     if (_navMesh) _navMesh->SetActive(true);
     const auto spawner = Object().GetComponentInChildren<EnemySpawnerPresenter>();
-    if (onConstruct) onConstruct(spawner.Get());
+    // The ropes are the base's own, never a child's.
+    const auto ropes = Object().GetComponent<RopeHandler>();
+    if (onConstruct) onConstruct(spawner.Get(), ropes.Get());
 }
 
 bool BasePresenter::CheckEntrances(EntranceType side) const {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "modes/grimhold/base/boss_shoot_point.h"
-#include "modes/grimhold/base/door_handler.h"
+#include "modes/grimhold/doors/door_handler.h"
 #include "modes/grimhold/scene/factory.h"
 #include "modes/grimhold/shop/shop_collision.h"
 
@@ -13,6 +13,7 @@ namespace tarvelo::grimhold {
 class EnemySpawnerPresenter;
 class ICoinsCount;
 class IEnemySpawner;
+class IRopeHandler;
 class IShopEventHandler;
 class IUnlockableWeaponView;
 class UnlockableWeaponShop;
@@ -63,7 +64,8 @@ struct BaseComponents {
 class BasePresenter : public Entity<BaseType>, public IBasePresenter {
 public:
     void Describe(engine::Fields& fields) override;
-    void Construct(const BaseComponents& components, const std::function<void(IEnemySpawner*)>& onConstruct);
+    void Construct(const BaseComponents& components,
+                   const std::function<void(IEnemySpawner*, IRopeHandler*)>& onConstruct);
 
     bool HasLeftEntrance() const override { return CheckEntrances(EntranceType::Left); }
     bool HasRightEntrance() const override { return CheckEntrances(EntranceType::Right); }

@@ -25,8 +25,12 @@ void BaseSpawnerPresenter::Construct(IFactory& factory, Ref<GameObject> parentCo
     _spawnedBase->Object().SetPosition(parentConteiner->Position());
     _spawnedBase->Object().SetParent(parentConteiner);
     IEnemySpawner* enemySpawner = nullptr;
-    _spawnedBase->Construct(baseComponents, [&](IEnemySpawner* spawner) { enemySpawner = spawner; });
-    if (onSpawned) onSpawned(*_spawnedBase, enemySpawner);
+    IRopeHandler* ropeHandler = nullptr;
+    _spawnedBase->Construct(baseComponents, [&](IEnemySpawner* spawner, IRopeHandler* ropes) {
+        enemySpawner = spawner;
+        ropeHandler = ropes;
+    });
+    if (onSpawned) onSpawned(*_spawnedBase, enemySpawner, ropeHandler);
 }
 
 void PlayerSpawnerPresenter::Construct(IFactory& factory, shell::GameMode gameMode,

@@ -65,7 +65,7 @@ void GameStateHandlerPresenter::OnFigthStateStarted() {
     _gameState = GameState::Fight;
     if (_components.SkyHandler != nullptr) _components.SkyHandler->SetNightEnvironment();
     _doorsHandler->DisableFix();
-    _ropeHandler->TryChangeView(true);
+    if (_components.RopeHandler != nullptr) _components.RopeHandler->TryChangeView(true);
     _components.EnemySpawner->StartWave([this](const ProgressSpawnedUpdate& progress) { OnProgressUpdated(progress); },
                                         [this] { OnWaveDone(); }, [this] { OnAllWavesDone(); });
     _components.HudGameStates->OnSpawnedUpdated(_gameStatedata->AllDays, 1, 1);
@@ -97,7 +97,7 @@ void GameStateHandlerPresenter::OnWaveDone() {
 
 void GameStateHandlerPresenter::OnAnyWaveDone() {
     _components.CoinsSpawner->CollectAll();
-    _ropeHandler->TryChangeView(false);
+    if (_components.RopeHandler != nullptr) _components.RopeHandler->TryChangeView(false);
     if (_components.SkyHandler != nullptr) _components.SkyHandler->SetDayEnvironment();
     _doorsHandler->TryEnableFix();
     _waveEnd();
@@ -174,6 +174,7 @@ void GameStateHandlerPresenter::OnAllWavesDone() {
         default:
             break;
     }
+    _doorsHandler->OpenDoor();
     ResetProgress();
 }
 

@@ -4,9 +4,10 @@
 #include <vector>
 
 #include "engine/content/config.h"
-#include "modes/grimhold/base/door_handler.h"
+#include "modes/grimhold/doors/door_handler.h"
 #include "modes/grimhold/enemies/enemy_spawner_presenter.h"
 #include "modes/grimhold/player/player_presenter.h"
+#include "modes/grimhold/ropes/rope_handler.h"
 #include "modes/grimhold/shop/shop_roles.h"
 #include "shell/progress/grimhold_data.h"
 #include "shell/toolkit/event_reward_roles.h"
@@ -103,6 +104,7 @@ struct GameStateComponents {
     shell::GrimholdZData* Data = nullptr;
     shell::GameMode GameMode = shell::GameMode::Default;
     NatureEnvironmentHandler* SkyHandler = nullptr;
+    IRopeHandler* RopeHandler = nullptr;
     IEnemySpawner* EnemySpawner = nullptr;
     ICoinsSpawner* CoinsSpawner = nullptr;
     IHUDGameStates* HudGameStates = nullptr;
@@ -163,8 +165,6 @@ private:
     shell::ProgressData* _progressData = nullptr;
     shell::GameStateData* _gameStatedata = nullptr;
     IDoorHandler* _doorsHandler = nullptr;
-    NoRopes _noRopes;
-    IRopeHandler* _ropeHandler = &_noRopes;
     shell::GameState _gameState = shell::GameState::None;
     int _currentDay = 0;
     int _coinsReward = 0;

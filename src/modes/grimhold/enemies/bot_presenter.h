@@ -44,12 +44,13 @@ class BotPresenter : public shell::CoroutineHost<Entity<TSelfType>>, public ISta
 public:
     void Describe(engine::Fields& fields) override {
         Entity<TSelfType>::Describe(fields);
-        fields.Required("navMeshAgent", NavMeshAgent);
-        fields.Required("animator", Animator);
+        // The drone flies and has no skeleton: it goes without a way-finder and an animator.
+        fields.Optional("navMeshAgent", NavMeshAgent);
+        fields.Optional("animator", Animator);
         fields.Required("behavior", Behavior);
         fields.Required("config", Config);
         fields.Required("targetLayer", TargetLayer);
-        fields.Required("aimPoint", _aimPoint);
+        fields.Optional("aimPoint", _aimPoint);
     }
 
     IStatsValue& StatsValue() override { return *Stats; }

@@ -54,6 +54,7 @@ public:
     void OnRopeMoving(engine::Vec2 position) override;
     void SetThrowPower(float value) override;
     bool IsOnLadder() const { return _onLadder && !_grounded; }
+    bool IsOnRope() const { return _onRope; }
 
 private:
     void Facing(float x);

@@ -124,6 +124,7 @@ public:
     IEnemyCollisionHandler& CollisionHandler() { return _collisionHandler; }
     IEnemyMovement& EnemyMovement() { return _movement; }
     IBotMovement& BotMovement() { return _movement; }
+    const grimhold::EnemyMovement& Movement() const { return _movement; }
     const CharacterAnimator& GetAnimator() const { return Animator; }
     engine::Ref<engine::GameObject> WuiPoint() const { return _wuiPoint; }
     CharacterVariation EnemyVariation() const { return _enemyVariation; }

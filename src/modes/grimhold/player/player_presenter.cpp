@@ -66,8 +66,9 @@ void PlayerPresenter::Construct(shell::GrimholdZData& data, IInput& input, IGame
                                                        _aimSystem, *_searcher);
     _aimSystem.Construct(*_skeletonAnimation);
     const Ref<GameObject> parent = Object().Parent();
-    _weaponHandler.Construct(data, Object(), parent, _fireWeapons, _selfCollisions, _ownCollidersIgnor,
-                             weaponButtonsHandler, *_playerAttacker, factory, _movement, *_statsHolder);
+    _weaponHandler.Construct(data, Object(), _droneTargetPoint, parent, _fireWeapons, _selfCollisions,
+                             _ownCollidersIgnor, weaponButtonsHandler, *_playerAttacker, factory, _movement,
+                             *_statsHolder);
     _isConstructed = true;
 }
 

@@ -17,6 +17,7 @@
 #include "modes/grimhold/hud/wui_presenter.h"
 #include "modes/grimhold/player/input.h"
 #include "modes/grimhold/player/player_presenter.h"
+#include "modes/grimhold/ropes/rope_presenter.h"
 #include "modes/grimhold/shop/unlockable_weapon_shop.h"
 #include "services/ads/ads_service.h"
 #include "shell/boot/composite_master.h"
@@ -119,9 +120,10 @@ void CompositeRoot::Construct(shell::CompositeMaster& master) {
     baseComponents.UnlockableWeaponView = _wuiPresenter->UnlockableWeaponView().Get();
     _baseSpawnerPresenter->Construct(
         _factory, _baseContainer, *_gameData.ProgressData, baseComponents,
-        [this](BasePresenter& base, IEnemySpawner* enemySpawner) {
+        [this](BasePresenter& base, IEnemySpawner* enemySpawner, IRopeHandler* ropeHandler) {
             _basePresenter = base;
             _enemySpawnerPresenter = dynamic_cast<EnemySpawnerPresenter*>(enemySpawner);
+            _ropeHandler = dynamic_cast<RopeHandler*>(ropeHandler);
         },
         _gameMode);
 
@@ -166,11 +168,14 @@ void CompositeRoot::Construct(shell::CompositeMaster& master) {
     enemyComponents.CamerasHandler = _camerasHandler.Get();
     _enemySpawnerPresenter->Construct(enemyComponents);
 
+    if (_ropeHandler) _ropeHandler->Construct(_gameMode == GameMode::FreeROZov);
+
     GameStateComponents stateComponents;
     stateComponents.Raid = _raid.Get();
     stateComponents.Data = &_gameData;
     stateComponents.GameMode = _gameMode;
     stateComponents.SkyHandler = _natureEnvironmentHandler.Get();
+    stateComponents.RopeHandler = _ropeHandler.Get();
     stateComponents.EnemySpawner = _enemySpawnerPresenter.Get();
     stateComponents.CoinsSpawner = _coinsSpawnerPresenter.Get();
     stateComponents.HudGameStates = &_hudPresenter->GameStates();

@@ -35,6 +35,7 @@ class NatureEnvironmentHandler;
 class PlayerPresenter;
 class PlayerSpawnerPresenter;
 class Raid;
+class RopeHandler;
 }  // namespace tarvelo::grimhold
 
 namespace tarvelo::shell {
@@ -98,6 +99,7 @@ private:
     engine::Ref<PlayerPresenter> _playerPresenter;
     engine::Ref<BasePresenter> _basePresenter;
     engine::Ref<EnemySpawnerPresenter> _enemySpawnerPresenter;
+    engine::Ref<RopeHandler> _ropeHandler;
 };
 
 }  // namespace tarvelo::grimhold

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "modes/grimhold/allies/combat_drone_presenter.h"
+#include "modes/grimhold/scene/factory.h"
 #include "modes/grimhold/weapons/player_attacker.h"
 
 namespace tarvelo::grimhold {
@@ -10,13 +12,18 @@ using namespace engine;
 using shell::SlotType;
 using shell::WeaponType;
 
-void FireWeaponHandler::Construct(shell::GrimholdZData& data, GameObject& /*parent*/, Ref<GameObject> container,
-                                  std::vector<Ref<FireWeaponPresenter>> fireWeapons,
+void FireWeaponHandler::Construct(shell::GrimholdZData& data, GameObject& parent, Ref<GameObject> droneTargetPoint,
+                                  Ref<GameObject> container, std::vector<Ref<FireWeaponPresenter>> fireWeapons,
                                   const std::vector<Ref<Collider>>& selfCollisions,
                                   shell::ISetupOwnCollidersIgnore& ownCollidersIgnor,
                                   IWeaponButtonsHandler* weaponButtonsHandler, IPlayerAttacker& playerAttacker,
-                                  IFactory& /*factory*/, IPlayerMovement& /*playerMovement*/,
-                                  IStatsValue& /*playerStats*/) {
+                                  IFactory& factory, IPlayerMovement& playerMovement, IStatsValue& playerStats) {
+    _parent = parent;
+    _droneTargetPoint = std::move(droneTargetPoint);
+    _droneData = &*data.CombatDroneData;
+    _factory = &factory;
+    _playerMovement = &playerMovement;
+    _playerStats = &playerStats;
     _fireWeapons = std::move(fireWeapons);
     _weaponsData = &*data.WeaponsData;
     _lastChosenWeaponData = &*data.LastChosenWeaponData;
@@ -54,7 +61,16 @@ void FireWeaponHandler::Construct(shell::GrimholdZData& data, GameObject& /*pare
         if (last != nullptr) last->Enable();
         ChangeWeaponBySlotType(_lastChosenWeaponData->SlotType);
     }
+    if (std::ranges::find(_weaponsData->BoughtWeapons, WeaponType::CombatDrone) != _weaponsData->BoughtWeapons.end()) {
+        CreateDrone();
+    }
     if (_weaponButtonsHandler != nullptr) _weaponButtonsHandler->TryShow();
+}
+
+void FireWeaponHandler::CreateDrone() {
+    _drone = _factory->Create(AllyType::CombatDrone).As<CombatDronePresenter>();
+    _drone->Object().SetPosition(_parent->Position());
+    _drone->Construct(*_droneData, *_parent, _droneTargetPoint, *_playerMovement, *_playerStats);
 }
 
 IFireWeapon* FireWeaponHandler::FindWeapon(WeaponType type) const {
@@ -112,7 +128,7 @@ WeaponType FireWeaponHandler::GetType(SlotType slot) const {
 
 void FireWeaponHandler::OnUnlock(WeaponType type) {
     if (type == WeaponType::CombatDrone) {
-        // The drone itself comes with the allies.
+        CreateDrone();
         _weaponsData->BoughtWeapons.push_back(type);
         return;
     }

@@ -8,6 +8,7 @@
 
 namespace tarvelo::grimhold {
 
+class CombatDronePresenter;
 class IFactory;
 class IPlayerAttacker;
 class IPlayerMovement;
@@ -36,7 +37,8 @@ class FireWeaponHandler : public IWeaponHandler {
 public:
     static constexpr int MaxCount = 2;
 
-    void Construct(shell::GrimholdZData& data, engine::GameObject& parent, engine::Ref<engine::GameObject> container,
+    void Construct(shell::GrimholdZData& data, engine::GameObject& parent,
+                   engine::Ref<engine::GameObject> droneTargetPoint, engine::Ref<engine::GameObject> container,
                    std::vector<engine::Ref<FireWeaponPresenter>> fireWeapons,
                    const std::vector<engine::Ref<engine::Collider>>& selfCollisions,
                    shell::ISetupOwnCollidersIgnore& ownCollidersIgnor, IWeaponButtonsHandler* weaponButtonsHandler,
@@ -51,8 +53,11 @@ public:
     shell::WeaponType GetType(shell::SlotType slot) const override;
     void OnUnlock(shell::WeaponType type) override;
 
+    engine::Ref<CombatDronePresenter> Drone() const { return _drone; }
+
 private:
     IFireWeapon* FindWeapon(shell::WeaponType type) const;
+    void CreateDrone();
     void RefreshChosen();
 
     std::array<IFireWeapon*, 2> _chosenWeapons{};
@@ -62,6 +67,13 @@ private:
     shell::WeaponsData* _weaponsData = nullptr;
     IWeaponButtonsHandler* _weaponButtonsHandler = nullptr;
     IPlayerAttacker* _playerAttacker = nullptr;
+    engine::Ref<engine::GameObject> _parent;
+    engine::Ref<engine::GameObject> _droneTargetPoint;
+    shell::CombatDroneData* _droneData = nullptr;
+    IPlayerMovement* _playerMovement = nullptr;
+    IStatsValue* _playerStats = nullptr;
+    IFactory* _factory = nullptr;
+    engine::Ref<CombatDronePresenter> _drone;
 };
 
 }  // namespace tarvelo::grimhold

@@ -98,6 +98,7 @@ public:
     void Shoot() override;
     void Stop() override;
     engine::Ref<engine::GameObject> ShootPoint() const { return _shootPoint; }
+    bool IsShooting() const { return static_cast<bool>(_current); }
 
 private:
     engine::Routine Firing();
@@ -154,6 +155,7 @@ public:
     shell::WeaponType WeaponType() const override { return Type(); }
     void OnDeactive() override { _shooter.Stop(); }
     void Shoot() override { _shooter.Shoot(); }
+    bool IsShooting() const { return _shooter.IsShooting(); }
     void Enable() override;
     void Disable() override;
     void Construct(shell::WeaponData& data, engine::Ref<engine::GameObject> container,
