@@ -10,7 +10,9 @@
 #include "modes/grimhold/base/base_presenter.h"
 #include "modes/grimhold/coins/wallet_presenter.h"
 #include "modes/grimhold/days/game_state_handler_presenter.h"
+#include "modes/grimhold/doors/door_presenter.h"
 #include "modes/grimhold/hud/hud_presenter.h"
+#include "modes/grimhold/player/character_movement.h"
 #include "modes/grimhold/player/player_presenter.h"
 #include "modes/grimhold/scene/composite_root.h"
 #include "modes/grimhold/shop/shop.h"
@@ -67,6 +69,20 @@ void SetCoins(int coins) {
     auto& wallet = *Objects().Find<WalletPresenter>();
     if (coins > wallet.Count()) wallet.Add(coins - wallet.Count());
     if (coins < wallet.Count()) wallet.Remove(wallet.Count() - coins);
+}
+
+DoorPresenter& Door(std::string_view guid) {
+    for (const auto& door : Objects().FindAll<DoorPresenter>()) {
+        if (door->Guid() == guid) return *door;
+    }
+    throw std::runtime_error("no such door");
+}
+
+int DoorLevel(std::string_view guid) {
+    for (const auto& record : Objects().Find<CompositeRoot>()->Data().DoorsData->Doors) {
+        if (record->Guid == guid) return record->Level;
+    }
+    return -1;
 }
 
 WeaponType InHand() { return Objects().Find<PlayerPresenter>()->Attacker().Weapon()->WeaponType(); }
@@ -192,6 +208,41 @@ TEST_F(GrimholdPlay, TheWeaponZoneOpensARowForEachCarriedGunAndALevelMakesItHitH
     const shell::GrimholdZData saved = Record();
     OpenWith(saved);
     EXPECT_GT(Gun(WeaponType::Revolver).DamageValue(), damage);
+}
+
+TEST_F(GrimholdPlay, EachDoorsZoneSellsThatDoorsOwnHealth) {
+    OpenWith(RecordAt(0, 0, 0, 0, 2));  // the second floor bought
+    SetCoins(200);
+    constexpr float DoorZone = 11.1F;
+    ASSERT_TRUE(WalkTo(DoorZone, 10, 0.2F));
+    player.Wait(0.5);
+    EXPECT_TRUE(IsOpen("DoorRow"));
+    EXPECT_FALSE(Named("SpeedRow")->IsActive());
+    EXPECT_EQ(player.Read("DoorRow/Badge/Level"), "lvl1");
+    EXPECT_EQ(player.Read("DoorRow/Buy/Label"), "40");
+    DoorPresenter& ground = Door("door-1-right");
+    const float health = ground.StatsValue().MaxHealth();
+    player.Tap("DoorRow/Buy");
+    EXPECT_EQ(Wallet(), 160);
+    EXPECT_EQ(DoorLevel("door-1-right"), 1);
+    EXPECT_FLOAT_EQ(ground.StatsValue().MaxHealth(), health + 5);
+    EXPECT_FLOAT_EQ(ground.StatsValue().Health(), ground.StatsValue().MaxHealth());
+    EXPECT_EQ(player.Read("DoorRow/Badge/Level"), "lvl2");
+    EXPECT_EQ(player.Read("DoorRow/Buy/Label"), "80");
+
+    // Upstairs, the other door's zone shows that door's level.
+    ASSERT_TRUE(WalkTo(10, 5, 0.2F));
+    HoldStick({0, 1});
+    ASSERT_TRUE(player.WaitUntil([] { return HeroPosition().Y > 5.9F; }, 6));
+    ReleaseStick();
+    player.Wait(0.3);
+    ASSERT_TRUE(WalkTo(DoorZone, 10, 0.2F));
+    player.Wait(0.5);
+    EXPECT_NEAR(HeroPosition().Y, 6, 0.2F);
+    EXPECT_TRUE(IsOpen("DoorRow"));
+    EXPECT_EQ(player.Read("DoorRow/Badge/Level"), "lvl1");
+    EXPECT_EQ(DoorLevel("door-2-right"), 0);
+    EXPECT_EQ(DoorLevel("door-1-right"), 1);
 }
 
 TEST_F(GrimholdPlay, ThePedestalSellsEachGunFromItsDayAndTheSlotButtonsAndBackpackFollow) {
