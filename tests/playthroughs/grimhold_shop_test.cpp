@@ -20,6 +20,7 @@
 #include "modes/grimhold/shop/upgrade_products.h"
 #include "modes/grimhold/weapons/fire_weapon_presenter.h"
 #include "modes/grimhold/weapons/player_attacker.h"
+#include "shell/progress/session_progress_service.h"
 #include "support/grimhold_play.h"
 
 namespace tarvelo::grimhold {
@@ -339,20 +340,53 @@ TEST_F(GrimholdPlay, ThePedestalSellsEachGunFromItsDayAndTheSlotButtonsAndBackpa
     EXPECT_FALSE(backpack.IsOpen());
     EXPECT_TRUE(player.IsShown("BackpackButton"));
 
-    // Opened before the HUD marks a hand, a gun tapped first has nowhere to go.
-    hands.LeftButton().Deactive();
-    hands.RightButton().Deactive();
-    player.Tap("BackpackButton");
-    player.Wait(0.5);
-    player.Tap("Gun1");
-    EXPECT_THAT(Record().WeaponsData->ChosenWeapons, ElementsAre(WeaponType::Bereta, WeaponType::Machinegun));
-    player.Tap("Backpack/Frame/Close");
-    player.Wait(0.5);
-
     // Hidden in a fight.
     Fight();
     player.Wait(0.3);
     EXPECT_FALSE(player.IsShown("BackpackButton"));
+}
+
+TEST_F(GrimholdPlay, ABackpackOpenedBeforeTheHudMarksAHandPutsNoGunAnywhere) {
+    OpenFromMenu();
+    shell::GrimholdZData data = Record();
+    data.GameStateData->AllDays = 4;
+    data.GameStateData->CurrentDay = 4;
+    data.WalletData->Value = 100;
+    OpenWith(data);
+    ASSERT_TRUE(WalkTo(Pedestal));
+    player.Wait(0.7);
+    player.Tap("UnlockButton");
+    // The backpack's button is there at once; the slot buttons mark the saved hand only once they have grown.
+    player.Tap("BackpackButton");
+    EXPECT_FALSE(Hud().WeaponButtons().LeftButton().IsActive || Hud().WeaponButtons().RightButton().IsActive);
+    player.Wait(0.5);
+    const BackpackHandler& backpack = Hud().Backpack();
+    ASSERT_TRUE(backpack.IsOpen());
+    EXPECT_FALSE(backpack.AvailableSlots()[0]->IsActive || backpack.AvailableSlots()[1]->IsActive);
+    player.Tap("Gun3");  // not bought: it takes no tap
+    EXPECT_FALSE(backpack.AvailableWeapons()[2]->Button()->IsInteractable());
+    // The revolver and the Bereta are carried and blocked; with no hand chosen nothing moves.
+    EXPECT_TRUE(backpack.AvailableWeapons()[0]->IsBlocked);
+    EXPECT_TRUE(backpack.AvailableWeapons()[1]->IsBlocked);
+    EXPECT_THAT(Record().WeaponsData->ChosenWeapons, ElementsAre(WeaponType::Revolver, WeaponType::Bereta));
+    player.Tap("Backpack/Frame/Close");
+    player.Wait(0.5);
+
+    // With a third gun free in the list: the same unmarked state, put back by hand, and that gun tapped first.
+    SetCoins(150);
+    player.Tap("UnlockButton");
+    player.Wait(0.5);
+    EXPECT_THAT(Record().WeaponsData->ChosenWeapons, ElementsAre(WeaponType::Revolver, WeaponType::Machinegun));
+    Hud().WeaponButtons().LeftButton().Deactive();
+    Hud().WeaponButtons().RightButton().Deactive();
+    player.Tap("BackpackButton");
+    player.Wait(0.5);
+    ASSERT_TRUE(backpack.AvailableWeapons()[1]->Button()->IsInteractable()) << "the Bereta is free";
+    player.Tap("Gun2");
+    EXPECT_THAT(Record().WeaponsData->ChosenWeapons, ElementsAre(WeaponType::Revolver, WeaponType::Machinegun));
+    player.Tap("LeftSlot");
+    player.Tap("Gun2");
+    EXPECT_THAT(Record().WeaponsData->ChosenWeapons, ElementsAre(WeaponType::Bereta, WeaponType::Machinegun));
 }
 
 TEST_F(GrimholdPlay, TheLastGunClosesThePopupAndThePedestalIsGoneForGood) {
