@@ -422,4 +422,14 @@ TEST_F(GrimholdPlay, TheLastGunClosesThePopupAndThePedestalIsGoneForGood) {
     EXPECT_FALSE(player.IsShown("UnlockButton"));
 }
 
+TEST_F(GrimholdPlay, InBaseWarsAGunWithoutAnOfferSwitchesThePedestalOff) {
+    shell::GrimholdZData data = RecordAt(0, 0, 0, 0);
+    data.UnlockableWeaponsData->Type = WeaponType::AllyRifle;
+    OpenWith(data, shell::GameMode::BrenkoWars);
+    EXPECT_FALSE(Base().WeaponShop()->Object().IsActive());
+    ASSERT_TRUE(WalkTo(Pedestal));
+    player.Wait(0.7);
+    EXPECT_FALSE(player.IsShown("UnlockButton"));
+}
+
 }  // namespace tarvelo::grimhold
