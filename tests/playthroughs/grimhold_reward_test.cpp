@@ -5,6 +5,7 @@
 #include "modes/grimhold/days/game_state_handler_presenter.h"
 #include "modes/grimhold/player/player_presenter.h"
 #include "services/unlocks/grimhold_event_reward.h"
+#include "shell/progress/session_progress_service.h"
 #include "support/grimhold_play.h"
 
 namespace tarvelo::grimhold {
@@ -79,6 +80,22 @@ TEST_F(GrimholdRescue, TheCageIgnoresAPlayerWithoutTheKey) {
     player.Wait(1);
     EXPECT_FALSE(Cage()->IsOpening());
     EXPECT_FALSE(Hero().HasKey());
+}
+
+}  // namespace tarvelo::grimhold
+
+namespace tarvelo::grimhold {
+
+TEST_F(GrimholdRescue, BaseWarsWonStartsAgainWithThePedestalsFirstOffer) {
+    shell::GrimholdZData data = RecordAt(0, 0, 0, 0);
+    data.UnlockableWeaponsData->Type = shell::WeaponType::Shotgun;
+    OpenWith(data, shell::GameMode::BrenkoWars);
+    Fight();
+    ASSERT_TRUE(WaitForTheWaveEnd(60));
+    player.Wait(0.5);
+    const shell::GrimholdZData stored = Master().SessionProgressService().BrenkoWarsEventData();
+    EXPECT_EQ(stored.UnlockableWeaponsData->Type, shell::WeaponType::Bereta) << "offered from the first again";
+    EXPECT_EQ(stored.GameStateData->CurrentDay, 0);
 }
 
 }  // namespace tarvelo::grimhold
