@@ -33,6 +33,7 @@
 #include "services/store/rate_us_service.h"
 #include "services/store/show_rate_us_on_start.h"
 #include "services/store/update_notify_window.h"
+#include "services/unlocks/grimhold_event_reward.h"
 
 namespace tarvelo::services {
 
@@ -45,6 +46,7 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
     registry.Add<CathegoryButton, CathegoryView, ShopItem, ShopItemView, ShopPresenter>();
     registry.Add<RateUsService, ShowRateUsOnStart, UpdateNotifyWindow>();
     registry.Add<AdCard, LocalAnalytics, LocalMediation, LocalRemoteConfig, LocalReviewManager>();
+    registry.Add<GrimholdEventRewardPresenter, CagedManPresenter, KeyPresenter>();
 }
 
 }  // namespace tarvelo::services

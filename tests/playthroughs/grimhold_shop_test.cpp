@@ -10,7 +10,9 @@
 #include "modes/grimhold/base/base_presenter.h"
 #include "modes/grimhold/coins/wallet_presenter.h"
 #include "modes/grimhold/days/game_state_handler_presenter.h"
+#include "modes/grimhold/doors/door_presenter.h"
 #include "modes/grimhold/hud/hud_presenter.h"
+#include "modes/grimhold/player/character_movement.h"
 #include "modes/grimhold/player/player_presenter.h"
 #include "modes/grimhold/scene/composite_root.h"
 #include "modes/grimhold/shop/shop.h"
@@ -18,6 +20,7 @@
 #include "modes/grimhold/shop/upgrade_products.h"
 #include "modes/grimhold/weapons/fire_weapon_presenter.h"
 #include "modes/grimhold/weapons/player_attacker.h"
+#include "shell/progress/session_progress_service.h"
 #include "support/grimhold_play.h"
 
 namespace tarvelo::grimhold {
@@ -67,6 +70,20 @@ void SetCoins(int coins) {
     auto& wallet = *Objects().Find<WalletPresenter>();
     if (coins > wallet.Count()) wallet.Add(coins - wallet.Count());
     if (coins < wallet.Count()) wallet.Remove(wallet.Count() - coins);
+}
+
+DoorPresenter& Door(std::string_view guid) {
+    for (const auto& door : Objects().FindAll<DoorPresenter>()) {
+        if (door->Guid() == guid) return *door;
+    }
+    throw std::runtime_error("no such door");
+}
+
+int DoorLevel(std::string_view guid) {
+    for (const auto& record : Objects().Find<CompositeRoot>()->Data().DoorsData->Doors) {
+        if (record->Guid == guid) return record->Level;
+    }
+    return -1;
 }
 
 WeaponType InHand() { return Objects().Find<PlayerPresenter>()->Attacker().Weapon()->WeaponType(); }
@@ -156,10 +173,23 @@ TEST_F(GrimholdPlay, TheWeaponZoneOpensARowForEachCarriedGunAndALevelMakesItHitH
     EXPECT_LT(Gun(WeaponType::Revolver).CooldownValue(), cooldown);
     EXPECT_EQ(Record().WeaponsData->Weapons[0]->Level, 1);
 
-    // Out and straight back in, within the row's closing: it stays.
-    Hud().Shop().OnClose();
-    player.Wait(0.1);
-    Hud().Shop().OnWeaponUpgrade();
+    // A step out and straight back in, within the row's closing: it stays.
+    ASSERT_TRUE(WalkTo(WeaponZone + 1.4F, 10, 0.1F));
+    player.Wait(0.5);
+    ASSERT_TRUE(IsOpen("RevolverRow")) << "still inside at the zone's edge";
+    bool closing = false;
+    for (int step = 0; step < 40 && !closing; ++step) {
+        HoldStick({1, 0});
+        player.RunFrames(1);
+        closing = Named("RevolverRow")->LocalScale().X < 0.99F;
+    }
+    ASSERT_TRUE(closing) << "stepping out starts the close";
+    const float outAt = HeroPosition().X;
+    for (int step = 0; step < 40 && HeroPosition().X > outAt - 0.5F; ++step) {
+        HoldStick({-1, 0});
+        player.RunFrames(1);
+    }
+    ReleaseStick();
     player.Wait(0.6);
     EXPECT_TRUE(IsOpen("RevolverRow"));
 
@@ -179,6 +209,41 @@ TEST_F(GrimholdPlay, TheWeaponZoneOpensARowForEachCarriedGunAndALevelMakesItHitH
     const shell::GrimholdZData saved = Record();
     OpenWith(saved);
     EXPECT_GT(Gun(WeaponType::Revolver).DamageValue(), damage);
+}
+
+TEST_F(GrimholdPlay, EachDoorsZoneSellsThatDoorsOwnHealth) {
+    OpenWith(RecordAt(0, 0, 0, 0, 2));  // the second floor bought
+    SetCoins(200);
+    constexpr float DoorZone = 11.1F;
+    ASSERT_TRUE(WalkTo(DoorZone, 10, 0.2F));
+    player.Wait(0.5);
+    EXPECT_TRUE(IsOpen("DoorRow"));
+    EXPECT_FALSE(Named("SpeedRow")->IsActive());
+    EXPECT_EQ(player.Read("DoorRow/Badge/Level"), "lvl1");
+    EXPECT_EQ(player.Read("DoorRow/Buy/Label"), "40");
+    DoorPresenter& ground = Door("door-1-right");
+    const float health = ground.StatsValue().MaxHealth();
+    player.Tap("DoorRow/Buy");
+    EXPECT_EQ(Wallet(), 160);
+    EXPECT_EQ(DoorLevel("door-1-right"), 1);
+    EXPECT_FLOAT_EQ(ground.StatsValue().MaxHealth(), health + 5);
+    EXPECT_FLOAT_EQ(ground.StatsValue().Health(), ground.StatsValue().MaxHealth());
+    EXPECT_EQ(player.Read("DoorRow/Badge/Level"), "lvl2");
+    EXPECT_EQ(player.Read("DoorRow/Buy/Label"), "80");
+
+    // Upstairs, the other door's zone shows that door's level.
+    ASSERT_TRUE(WalkTo(10, 5, 0.2F));
+    HoldStick({0, 1});
+    ASSERT_TRUE(player.WaitUntil([] { return HeroPosition().Y > 5.9F; }, 6));
+    ReleaseStick();
+    player.Wait(0.3);
+    ASSERT_TRUE(WalkTo(DoorZone, 10, 0.2F));
+    player.Wait(0.5);
+    EXPECT_NEAR(HeroPosition().Y, 6, 0.2F);
+    EXPECT_TRUE(IsOpen("DoorRow"));
+    EXPECT_EQ(player.Read("DoorRow/Badge/Level"), "lvl1");
+    EXPECT_EQ(DoorLevel("door-2-right"), 0);
+    EXPECT_EQ(DoorLevel("door-1-right"), 1);
 }
 
 TEST_F(GrimholdPlay, ThePedestalSellsEachGunFromItsDayAndTheSlotButtonsAndBackpackFollow) {
@@ -275,20 +340,53 @@ TEST_F(GrimholdPlay, ThePedestalSellsEachGunFromItsDayAndTheSlotButtonsAndBackpa
     EXPECT_FALSE(backpack.IsOpen());
     EXPECT_TRUE(player.IsShown("BackpackButton"));
 
-    // Opened before the HUD marks a hand, a gun tapped first has nowhere to go.
-    hands.LeftButton().Deactive();
-    hands.RightButton().Deactive();
-    player.Tap("BackpackButton");
-    player.Wait(0.5);
-    player.Tap("Gun1");
-    EXPECT_THAT(Record().WeaponsData->ChosenWeapons, ElementsAre(WeaponType::Bereta, WeaponType::Machinegun));
-    player.Tap("Backpack/Frame/Close");
-    player.Wait(0.5);
-
     // Hidden in a fight.
     Fight();
     player.Wait(0.3);
     EXPECT_FALSE(player.IsShown("BackpackButton"));
+}
+
+TEST_F(GrimholdPlay, ABackpackOpenedBeforeTheHudMarksAHandPutsNoGunAnywhere) {
+    OpenFromMenu();
+    shell::GrimholdZData data = Record();
+    data.GameStateData->AllDays = 4;
+    data.GameStateData->CurrentDay = 4;
+    data.WalletData->Value = 100;
+    OpenWith(data);
+    ASSERT_TRUE(WalkTo(Pedestal));
+    player.Wait(0.7);
+    player.Tap("UnlockButton");
+    // The backpack's button is there at once; the slot buttons mark the saved hand only once they have grown.
+    player.Tap("BackpackButton");
+    EXPECT_FALSE(Hud().WeaponButtons().LeftButton().IsActive || Hud().WeaponButtons().RightButton().IsActive);
+    player.Wait(0.5);
+    const BackpackHandler& backpack = Hud().Backpack();
+    ASSERT_TRUE(backpack.IsOpen());
+    EXPECT_FALSE(backpack.AvailableSlots()[0]->IsActive || backpack.AvailableSlots()[1]->IsActive);
+    player.Tap("Gun3");  // not bought: it takes no tap
+    EXPECT_FALSE(backpack.AvailableWeapons()[2]->Button()->IsInteractable());
+    // The revolver and the Bereta are carried and blocked; with no hand chosen nothing moves.
+    EXPECT_TRUE(backpack.AvailableWeapons()[0]->IsBlocked);
+    EXPECT_TRUE(backpack.AvailableWeapons()[1]->IsBlocked);
+    EXPECT_THAT(Record().WeaponsData->ChosenWeapons, ElementsAre(WeaponType::Revolver, WeaponType::Bereta));
+    player.Tap("Backpack/Frame/Close");
+    player.Wait(0.5);
+
+    // With a third gun free in the list: the same unmarked state, put back by hand, and that gun tapped first.
+    SetCoins(150);
+    player.Tap("UnlockButton");
+    player.Wait(0.5);
+    EXPECT_THAT(Record().WeaponsData->ChosenWeapons, ElementsAre(WeaponType::Revolver, WeaponType::Machinegun));
+    Hud().WeaponButtons().LeftButton().Deactive();
+    Hud().WeaponButtons().RightButton().Deactive();
+    player.Tap("BackpackButton");
+    player.Wait(0.5);
+    ASSERT_TRUE(backpack.AvailableWeapons()[1]->Button()->IsInteractable()) << "the Bereta is free";
+    player.Tap("Gun2");
+    EXPECT_THAT(Record().WeaponsData->ChosenWeapons, ElementsAre(WeaponType::Revolver, WeaponType::Machinegun));
+    player.Tap("LeftSlot");
+    player.Tap("Gun2");
+    EXPECT_THAT(Record().WeaponsData->ChosenWeapons, ElementsAre(WeaponType::Bereta, WeaponType::Machinegun));
 }
 
 TEST_F(GrimholdPlay, TheLastGunClosesThePopupAndThePedestalIsGoneForGood) {
@@ -318,6 +416,16 @@ TEST_F(GrimholdPlay, TheLastGunClosesThePopupAndThePedestalIsGoneForGood) {
 
     const shell::GrimholdZData saved = Record();
     OpenWith(saved);
+    EXPECT_FALSE(Base().WeaponShop()->Object().IsActive());
+    ASSERT_TRUE(WalkTo(Pedestal));
+    player.Wait(0.7);
+    EXPECT_FALSE(player.IsShown("UnlockButton"));
+}
+
+TEST_F(GrimholdPlay, InBaseWarsAGunWithoutAnOfferSwitchesThePedestalOff) {
+    shell::GrimholdZData data = RecordAt(0, 0, 0, 0);
+    data.UnlockableWeaponsData->Type = WeaponType::AllyRifle;
+    OpenWith(data, shell::GameMode::BrenkoWars);
     EXPECT_FALSE(Base().WeaponShop()->Object().IsActive());
     ASSERT_TRUE(WalkTo(Pedestal));
     player.Wait(0.7);

@@ -10,7 +10,7 @@ namespace {
 /// then a wait before the next.
 struct Move {
     float Angle = 45;
-    float Length = ZorpflingPlay::LongestPull;
+    float Length = ZorpflingThumb::LongestPull;
     double Tap = -1;
     double Wait = 0;
 };

@@ -33,60 +33,60 @@ constexpr float ProjectileSpeed = 20;
 
 }  // namespace
 
-Game& DrumfirePlay::Duel() { return *Find<Game>(); }
-PlayerTank& DrumfirePlay::Player() { return *Find<PlayerTank>(); }
-EnemyTank& DrumfirePlay::Enemy() { return *Find<EnemyTank>(); }
-Tank& DrumfirePlay::PlayerTankBody() { return Player().Tank(); }
-Tank& DrumfirePlay::EnemyTankBody() { return Enemy().Tank(); }
+Game& DrumfireThumb::Duel() { return *engine::Objects().Find<Game>(); }
+PlayerTank& DrumfireThumb::Player() { return *engine::Objects().Find<PlayerTank>(); }
+EnemyTank& DrumfireThumb::Enemy() { return *engine::Objects().Find<EnemyTank>(); }
+Tank& DrumfireThumb::PlayerTankBody() { return Player().Tank(); }
+Tank& DrumfireThumb::EnemyTankBody() { return Enemy().Tank(); }
 
-std::string DrumfirePlay::Terrain() {
+std::string DrumfireThumb::Terrain() {
     for (const Ref<DigableTerrain>& terrain : Objects().FindAll<DigableTerrain>()) {
         if (terrain->IsDigable()) return terrain->Object().Name();
     }
     return "";
 }
 
-bool DrumfirePlay::IsOver() {
+bool DrumfireThumb::IsOver() {
     const GameState state = Duel().State();
     return state == GameState::PlayerWin || state == GameState::EnemyWin;
 }
 
-void DrumfirePlay::OpenDuel(int levelsSinceBoss, std::uint64_t seed, int levelsWon) {
-    player.Open("Menu");
+void DrumfireThumb::OpenDuel(int levelsSinceBoss, std::uint64_t seed, int levelsWon) {
+    _player.Open("Menu");
     shell::TankBattleData data;
     data.TankBattleEventLevelCompleted = levelsSinceBoss;
     data.TankBattleEventLevelCompletedLooped = levelsWon;
-    Master().SessionProgressService().SetTankBattleData(data);
+    shell::CompositeMaster::Instance()->SessionProgressService().SetTankBattleData(data);
     Random() = RandomSource(seed);
-    player.Open("Drumfire", shell::GameMode::Drumfire);
+    _player.Open("Drumfire", shell::GameMode::Drumfire);
 }
 
-void DrumfirePlay::WaitForControls() {
-    for (double waited = 0; waited < IntroSeconds && !player.IsShown("FireButton"); waited += 0.1) player.Wait(0.1);
+void DrumfireThumb::WaitForControls() {
+    for (double waited = 0; waited < IntroSeconds && !_player.IsShown("FireButton"); waited += 0.1) _player.Wait(0.1);
 }
 
-void DrumfirePlay::AimAt(Vec2 offset) {
+void DrumfireThumb::AimAt(Vec2 offset) {
     const Ref<GameObject> target = Player().Object().Find("AimTarget");
     // The target hangs under the tank, which tilts with the ground.
     offset = Player().Object().ToLocal(Player().Object().Position() + offset);
-    const Vec2 stick = player.Reach("AimStick");
+    const Vec2 stick = _player.Reach("AimStick");
     Vec2 finger = stick;
-    player.Down(finger, 1);
+    _player.Down(finger, 1);
     for (int step = 0; step < 400; ++step) {
         const Vec2 gap = offset - target->LocalPosition();
         if (gap.Length() < 0.02F) break;
         // Screen y runs down.
         const Vec2 move = Vec2{gap.X, -gap.Y} * PixelsPerUnit;
         finger = finger + (move.Length() > StepPixels ? move.Normalized() * StepPixels : move);
-        player.Move(finger, 1);
+        _player.Move(finger, 1);
     }
     // The barrel follows a drag one step late: a last twitch brings it along.
-    player.Move(finger + Vec2{1, 0}, 1);
-    player.Move(finger, 1);
-    player.Up(1);
+    _player.Move(finger + Vec2{1, 0}, 1);
+    _player.Move(finger, 1);
+    _player.Up(1);
 }
 
-Vec2 DrumfirePlay::SolveFor(Vec2 point) const {
+Vec2 DrumfireThumb::SolveFor(Vec2 point) const {
     const Tank& tank = Player().Tank();
     const ProjectileMovement& movement = tank.CurrentProjectile().Prototype().Movement();
     const Vec2 origin = Player().Object().Position();
@@ -117,29 +117,29 @@ Vec2 DrumfirePlay::SolveFor(Vec2 point) const {
     return best;
 }
 
-void DrumfirePlay::Fire() { player.Tap("FireButton"); }
+void DrumfireThumb::Fire() { _player.Tap("FireButton"); }
 
-void DrumfirePlay::Drive(float direction, double seconds) {
-    const Vec2 stick = player.Reach("MoveStick");
-    player.Down(stick, 2);
-    player.Move(stick + Vec2{direction * 150, 0}, 2);
-    player.Wait(seconds);
-    player.Up(2);
+void DrumfireThumb::Drive(float direction, double seconds) {
+    const Vec2 stick = _player.Reach("MoveStick");
+    _player.Down(stick, 2);
+    _player.Move(stick + Vec2{direction * 150, 0}, 2);
+    _player.Wait(seconds);
+    _player.Up(2);
 }
 
-void DrumfirePlay::WaitForTurn() {
+void DrumfireThumb::WaitForTurn() {
     for (double waited = 0; waited < TurnLimit; waited += 0.2) {
-        player.Wait(0.2);
-        if (IsOver() && player.IsShown("Continue")) return;
+        _player.Wait(0.2);
+        if (IsOver() && _player.IsShown("Continue")) return;
         if (!IsOver() && Duel().State() == GameState::PlayerTurn && PlayerTankBody().IsItsTurn() &&
-            player.IsShown("FireButton")) {
-            player.Wait(0.6);  // the camera's way back
+            _player.IsShown("FireButton")) {
+            _player.Wait(0.6);  // the camera's way back
             return;
         }
     }
 }
 
-int DrumfirePlay::FightToTheEnd(int maxShots) {
+int DrumfireThumb::FightToTheEnd(int maxShots) {
     int shots = 0;
     while (!IsOver() && shots < maxShots) {
         AimAt(SolveFor(Enemy().Object().Position() + Vec2{0, 0.4F}));

@@ -13,9 +13,11 @@ class Game;
 class PlayerTank;
 class Tank;
 
-/// Plays the shipped tank duel with a finger on the sticks and the fire button.
-class DrumfirePlay : public ServicesTest {
-protected:
+/// A finger on the tank duel's sticks and fire button, for any play-through.
+class DrumfireThumb {
+public:
+    explicit DrumfireThumb(driver::Driver& player) : _player(player) {}
+
     static Game& Duel();
     static PlayerTank& Player();
     static EnemyTank& Enemy();
@@ -42,6 +44,15 @@ protected:
 
     /// Aims at the enemy and fires, turn after turn, until the duel is over. Returns the shots fired.
     int FightToTheEnd(int maxShots = 14);
+
+private:
+    driver::Driver& _player;
+};
+
+/// Plays the shipped tank duel with a finger on the sticks and the fire button.
+class DrumfirePlay : public ServicesTest, protected DrumfireThumb {
+protected:
+    DrumfirePlay() : DrumfireThumb(player) {}
 };
 
 }  // namespace tarvelo::drumfire

@@ -44,46 +44,46 @@ void PellixPlay::OpenLevel(int levelsCompleted, shell::GameMode mode) {
     if (levelsCompleted == 0) CloseTutorial();
 }
 
-void PellixPlay::CloseTutorial() { player.Tap("Got it"); }
+void PellixThumb::CloseTutorial() { _player.Tap("Got it"); }
 
-void PellixPlay::Aim(float angle) {
-    player.Down(player.ToScreen(Shoulders() + Vec2::FromAngle(angle) * FingerDistance));
-    player.Wait(0.2);
+void PellixThumb::Aim(float angle) {
+    _player.Down(_player.ToScreen(Shoulders() + Vec2::FromAngle(angle) * FingerDistance));
+    _player.Wait(0.2);
 }
 
-void PellixPlay::Fire(float angle) {
+void PellixThumb::Fire(float angle) {
     Aim(angle);
     LetGo();
 }
 
-void PellixPlay::Draw(const std::vector<Vec2>& path) {
+void PellixThumb::Draw(const std::vector<Vec2>& path) {
     Vec2 finger = Shoulders();
-    player.Down(player.ToScreen(finger));
+    _player.Down(_player.ToScreen(finger));
     for (const Vec2 point : path) {
         while (finger != point) {
             finger = MoveTowards(finger, point, FingerStep);
-            player.Move(player.ToScreen(finger));
+            _player.Move(_player.ToScreen(finger));
         }
     }
     LetGo();
 }
 
-void PellixPlay::WaitOutTheEnd() {
-    player.Wait(LevelSwitcher::LevelEndDelay + WindowSeconds);
-    if (IsAdShown()) CloseAd(player);
+void PellixThumb::WaitOutTheEnd() {
+    _player.Wait(LevelSwitcher::LevelEndDelay + WindowSeconds);
+    if (IsAdShown()) CloseAd(_player);
 }
 
-void PellixPlay::Continue(std::string_view button) {
-    player.Tap(button);
-    player.Wait(WindowSeconds);
-    if (IsAdShown()) CloseAd(player);
+void PellixThumb::Continue(std::string_view button) {
+    _player.Tap(button);
+    _player.Wait(WindowSeconds);
+    if (IsAdShown()) CloseAd(_player);
 }
 
-Vec2 PellixPlay::Shoulders() { return Level().GetCharacter().Object().Position() + Vec2{0, 2}; }
+Vec2 PellixThumb::Shoulders() { return Level().GetCharacter().Object().Position() + Vec2{0, 2}; }
 
-void PellixPlay::LetGo() {
-    player.Up();
-    std::ignore = player.WaitUntil(IsOver, ShotSeconds);
+void PellixThumb::LetGo() {
+    _player.Up();
+    std::ignore = _player.WaitUntil(IsOver, ShotSeconds);
 }
 
 }  // namespace tarvelo::pellix

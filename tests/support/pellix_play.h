@@ -7,18 +7,15 @@
 
 namespace tarvelo::pellix {
 
-/// Plays the shipped ricochet scene. Angles are those of the finger, as seen from the character's shoulders.
-class PellixPlay : public ServicesTest {
-protected:
-    static LevelService& Level() { return *Find<LevelService>(); }
-    static bool IsOver() { return Level().State() != LevelState::Playing; }
-    static std::string LevelName() { return Level().Object().Name(); }
-    static int EnemiesAlive();
-    /// The icons on the panel that are still full.
-    static int ChargesShown();
+/// A finger in the ricochet scene, for any play-through. Angles are those of the finger, as seen from the
+/// character's shoulders.
+class PellixThumb {
+public:
+    explicit PellixThumb(driver::Driver& player) : _player(player) {}
 
-    /// As a player who has won that many levels of the mode, and has read its tutorial.
-    void OpenLevel(int levelsCompleted, shell::GameMode mode = shell::GameMode::Default);
+    static LevelService& Level() { return *engine::Objects().Find<LevelService>(); }
+    static bool IsOver() { return Level().State() != LevelState::Playing; }
+
     void CloseTutorial();
 
     void Aim(float angle);
@@ -35,6 +32,22 @@ protected:
 private:
     static engine::Vec2 Shoulders();
     void LetGo();
+
+    driver::Driver& _player;
+};
+
+/// Plays the shipped ricochet scene.
+class PellixPlay : public ServicesTest, protected PellixThumb {
+protected:
+    PellixPlay() : PellixThumb(player) {}
+
+    static std::string LevelName() { return Level().Object().Name(); }
+    static int EnemiesAlive();
+    /// The icons on the panel that are still full.
+    static int ChargesShown();
+
+    /// As a player who has won that many levels of the mode, and has read its tutorial.
+    void OpenLevel(int levelsCompleted, shell::GameMode mode = shell::GameMode::Default);
 };
 
 }  // namespace tarvelo::pellix

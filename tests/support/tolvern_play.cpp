@@ -30,70 +30,72 @@ const char* ButtonOf(TolvernObjectType type) {
 
 }  // namespace
 
-PlayerPresenter& TolvernPlay::Figure() { return *Find<PlayerPresenter>(); }
-TolvernHUD& TolvernPlay::Hud() { return *Find<TolvernHUD>(); }
+PlayerPresenter& TolvernThumb::Figure() { return *engine::Objects().Find<PlayerPresenter>(); }
+TolvernHUD& TolvernThumb::Hud() { return *engine::Objects().Find<TolvernHUD>(); }
 
-std::vector<Ref<BaseEnemyPresenter>> TolvernPlay::Enemies() { return Find<LevelsHandler>()->Spawn().Enemies(); }
+std::vector<Ref<BaseEnemyPresenter>> TolvernThumb::Enemies() {
+    return engine::Objects().Find<LevelsHandler>()->Spawn().Enemies();
+}
 
-int TolvernPlay::EnemiesAlive() {
+int TolvernThumb::EnemiesAlive() {
     return static_cast<int>(std::ranges::count_if(Enemies(), [](const auto& enemy) { return !enemy->IsDead(); }));
 }
 
-int TolvernPlay::BulletsInFlight() {
+int TolvernThumb::BulletsInFlight() {
     return static_cast<int>(std::ranges::count_if(Objects().FindAll<BulletPresenter>(),
                                                   [](const auto& bullet) { return bullet->Bullet().IsFlying(); }));
 }
 
-int TolvernPlay::LoadedIcons() { return Hud().Ammo().LoadedCount(); }
-float TolvernPlay::HealthShown() { return Hud().HealthBar().Fill(); }
-bool TolvernPlay::IsWon() { return Hud().GameWin(); }
+int TolvernThumb::LoadedIcons() { return Hud().Ammo().LoadedCount(); }
+float TolvernThumb::HealthShown() { return Hud().HealthBar().Fill(); }
+bool TolvernThumb::IsWon() { return Hud().GameWin(); }
 
-Vec2 TolvernPlay::AimPointOf(const BaseEnemyPresenter& enemy) {
+Vec2 TolvernThumb::AimPointOf(const BaseEnemyPresenter& enemy) {
     return enemy.Object().GetComponent<Collider>()->Bounds().Centre();
 }
 
-void TolvernPlay::OpenLevel(int index, int wonInAll) {
-    player.Open("Menu");
-    shell::TolvernData& data = Master().SessionProgressService().TolvernData();
+void TolvernThumb::OpenLevel(int index, int wonInAll) {
+    _player.Open("Menu");
+    shell::TolvernData& data = shell::CompositeMaster::Instance()->SessionProgressService().TolvernData();
     data.TolvernEventLevelCompleted = index;
     data.TolvernEventLevelCompletedLooped = wonInAll < 0 ? index : wonInAll;
-    Master().SessionProgressService().SetTolvernData(shell::TolvernData(data));
-    player.Open("Tolvern", shell::GameMode::Tolvern);
+    shell::CompositeMaster::Instance()->SessionProgressService().SetTolvernData(shell::TolvernData(data));
+    _player.Open("Tolvern", shell::GameMode::Tolvern);
 }
 
-void TolvernPlay::StopTheWaves() { Find<LevelsHandler>()->CurrentLevel()->StopAllCoroutines(); }
+void TolvernThumb::StopTheWaves() { engine::Objects().Find<LevelsHandler>()->CurrentLevel()->StopAllCoroutines(); }
 
-Ref<BaseEnemyPresenter> TolvernPlay::Spawn(TolvernEnemiesType type, Vec2 position) {
-    const Ref<CompositeRootTolvern> root = Find<CompositeRootTolvern>();
+Ref<BaseEnemyPresenter> TolvernThumb::Spawn(TolvernEnemiesType type, Vec2 position) {
+    const Ref<CompositeRootTolvern> root = engine::Objects().Find<CompositeRootTolvern>();
     const Ref<BaseEnemyPresenter> enemy = root->Factory().Create(type);
     enemy->Object().SetPosition(position);
-    enemy->Object().SetParent(Find<LevelsHandler>()->CurrentLevel()->Object().Find("Enemies"));
+    enemy->Object().SetParent(engine::Objects().Find<LevelsHandler>()->CurrentLevel()->Object().Find("Enemies"));
     enemy->Construct(*root);
     return enemy;
 }
 
-void TolvernPlay::Press(Vec2 world) {
-    player.Down(player.ToScreen(world));
+void TolvernThumb::Press(Vec2 world) {
+    _player.Down(_player.ToScreen(world));
     _isPressed = true;
 }
 
-void TolvernPlay::MoveTo(Vec2 world) { player.Move(player.ToScreen(world)); }
+void TolvernThumb::MoveTo(Vec2 world) { _player.Move(_player.ToScreen(world)); }
 
-void TolvernPlay::Release() {
-    player.Up();
+void TolvernThumb::Release() {
+    _player.Up();
     _isPressed = false;
 }
 
-void TolvernPlay::Throw(TolvernObjectType type, Vec2 world) {
+void TolvernThumb::Throw(TolvernObjectType type, Vec2 world) {
     if (_isPressed) Release();
-    player.Down(player.Reach(ButtonOf(type)));
-    const Vec2 target = player.ToScreen(world);
+    _player.Down(_player.Reach(ButtonOf(type)));
+    const Vec2 target = _player.ToScreen(world);
     for (int step = 1; step <= 10; ++step)
-        player.Move(LerpUnclamped(player.Reach(ButtonOf(type)), target, step / 10.0F));
-    player.Up();
+        _player.Move(LerpUnclamped(_player.Reach(ButtonOf(type)), target, step / 10.0F));
+    _player.Up();
 }
 
-bool TolvernPlay::FightFor(double seconds) {
+bool TolvernThumb::FightFor(double seconds) {
     const auto nearest = [] {
         Ref<BaseEnemyPresenter> found;
         for (const auto& enemy : Enemies()) {
@@ -110,14 +112,14 @@ bool TolvernPlay::FightFor(double seconds) {
         const bool canFire = Figure().Weapon().Ammo() > 0;
         if (!target || (!canFire && _isPressed)) {
             if (_isPressed) Release();
-            player.RunFrames(1);
+            _player.RunFrames(1);
         } else if (!_isPressed) {
             // Waits for a fuller gun, unless an enemy is close.
             const bool isClose = target->Object().Position().X < Figure().Object().Position().X + 6;
             if (canFire && (Figure().Weapon().HasMaxAmmo() || isClose)) {
                 Press(AimPointOf(*target));
             } else {
-                player.RunFrames(1);
+                _player.RunFrames(1);
             }
         } else {
             MoveTo(AimPointOf(*target));
@@ -127,9 +129,9 @@ bool TolvernPlay::FightFor(double seconds) {
     return IsWon();
 }
 
-void TolvernPlay::WaitForThePanel() {
-    std::ignore = player.WaitUntil([] { return Hud().GameOver().HasGameOver() || Hud().GameWin(); }, PanelSeconds);
-    player.Wait(GameOverHandler::Delay + 0.5);
+void TolvernThumb::WaitForThePanel() {
+    std::ignore = _player.WaitUntil([] { return Hud().GameOver().HasGameOver() || Hud().GameWin(); }, PanelSeconds);
+    _player.Wait(GameOverHandler::Delay + 0.5);
 }
 
 }  // namespace tarvelo::tolvern

@@ -15,9 +15,11 @@ class BaseEnemyPresenter;
 class PlayerPresenter;
 class TolvernHUD;
 
-/// Plays the shipped wave-defence scene with one finger. Positions are in the world.
-class TolvernPlay : public ServicesTest {
-protected:
+/// A finger on the last stand's street and its throwables, for any play-through.
+class TolvernThumb {
+public:
+    explicit TolvernThumb(driver::Driver& player) : _player(player) {}
+
     static PlayerPresenter& Figure();
     static TolvernHUD& Hud();
     /// The enemies of the wave in play, in the order in which they came, the dead among them.
@@ -53,6 +55,13 @@ protected:
 
 private:
     bool _isPressed = false;
+    driver::Driver& _player;
+};
+
+/// Plays the shipped wave-defence scene with one finger. Positions are in the world.
+class TolvernPlay : public ServicesTest, protected TolvernThumb {
+protected:
+    TolvernPlay() : TolvernThumb(player) {}
 };
 
 }  // namespace tarvelo::tolvern

@@ -29,40 +29,42 @@ constexpr int MaxBounces = 3;
 
 }  // namespace
 
-LevelState VelkinPlay::State() { return CurrentLevel().StatesPresenter()->CurrentState(); }
+LevelState VelkinThumb::State() { return CurrentLevel().StatesPresenter()->CurrentState(); }
 
-PlayerCharacterPresenter& VelkinPlay::Runner() { return *Find<PlayerCharacterPresenter>(); }
+PlayerCharacterPresenter& VelkinThumb::Runner() { return *engine::Objects().Find<PlayerCharacterPresenter>(); }
 
-int VelkinPlay::EnemiesAlive() {
+int VelkinThumb::EnemiesAlive() {
     return static_cast<int>(std::ranges::count_if(Objects().FindAll<EnemyCharacterPresenter>(),
                                                   [](const auto& enemy) { return enemy->IsAlive(); }));
 }
 
-int VelkinPlay::SavedLevel() { return Master().SessionProgressService().VelkinEventData().CurrentLevel; }
+int VelkinThumb::SavedLevel() {
+    return shell::CompositeMaster::Instance()->SessionProgressService().VelkinEventData().CurrentLevel;
+}
 
-void VelkinPlay::OpenLevel(int index) {
-    player.Open("Menu");
+void VelkinThumb::OpenLevel(int index) {
+    _player.Open("Menu");
     shell::VelkinEventData data;
     data.CurrentLevel = index;
-    Master().SessionProgressService().SetVelkinEventData(data);
-    player.Open("VelkinMode");
+    shell::CompositeMaster::Instance()->SessionProgressService().SetVelkinEventData(data);
+    _player.Open("VelkinMode");
 }
 
-void VelkinPlay::Start() {
-    player.Wait(PanelSeconds);
-    player.Tap("Start");
+void VelkinThumb::Start() {
+    _player.Wait(PanelSeconds);
+    _player.Tap("Start");
 }
 
-void VelkinPlay::Tap() { player.Tap(EmptySpot); }
+void VelkinThumb::Tap() { _player.Tap(EmptySpot); }
 
-void VelkinPlay::FireAt(Vec2 from, Vec2 to) {
+void VelkinThumb::FireAt(Vec2 from, Vec2 to) {
     const Template<PlayerProjectile> bullet("modes/velkin/player/bullet");
     Instantiate(bullet, from)->Launch((to - from).Normalized());
 }
 
-bool VelkinPlay::IsOnScreen(Vec2 point) { return Camera::Main()->View().Contains(point); }
+bool VelkinThumb::IsOnScreen(Vec2 point) { return Camera::Main()->View().Contains(point); }
 
-bool VelkinPlay::IsAimedAtEnemy() {
+bool VelkinThumb::IsAimedAtEnemy() {
     const PlayerWeapon& weapon = *Runner().Weapon();
     Vec2 from = weapon.ShootPoint()->Position();
     Vec2 line = weapon.ShootDirection()->Position() - from;
@@ -91,7 +93,7 @@ bool VelkinPlay::IsAimedAtEnemy() {
     return false;
 }
 
-void VelkinPlay::PlayThrough(double seconds) {
+void VelkinThumb::PlayThrough(double seconds) {
     const double end = Time().RealNow() + seconds;
     while (Time().RealNow() < end) {
         const LevelState state = State();
@@ -99,9 +101,10 @@ void VelkinPlay::PlayThrough(double seconds) {
         if (state == LevelState::Shoot && IsAimedAtEnemy() && Runner().Weapon()->Clip().BulletCount() > 0) {
             Tap();
             // Until the bullet has landed, as a player would watch it.
-            std::ignore = player.WaitUntil([] { return !Find<PlayerProjectile>(); }, AfterShotSeconds);
+            std::ignore =
+                _player.WaitUntil([] { return !engine::Objects().Find<PlayerProjectile>(); }, AfterShotSeconds);
         } else {
-            player.RunFrames(1);
+            _player.RunFrames(1);
         }
     }
 }

@@ -9,10 +9,12 @@ namespace tarvelo::velkin {
 
 class PlayerCharacterPresenter;
 
-/// Plays the shipped gunner scene with a finger that taps while the sight lies on an enemy.
-class VelkinPlay : public ServicesTest {
-protected:
-    static Level& CurrentLevel() { return *Find<Level>(); }
+/// A finger that taps in the gunner scene while the sight lies on an enemy, for any play-through.
+class VelkinThumb {
+public:
+    explicit VelkinThumb(driver::Driver& player) : _player(player) {}
+
+    static Level& CurrentLevel() { return *engine::Objects().Find<Level>(); }
     static LevelState State();
     static PlayerCharacterPresenter& Runner();
     static int EnemiesAlive();
@@ -41,6 +43,15 @@ protected:
     /// True while the line of a shot meets, off any plates, a living enemy, an explosive or a rope before anything
     /// else.
     static bool IsAimedAtEnemy();
+
+private:
+    driver::Driver& _player;
+};
+
+/// Plays the shipped gunner scene with a finger that taps while the sight lies on an enemy.
+class VelkinPlay : public ServicesTest, protected VelkinThumb {
+protected:
+    VelkinPlay() : VelkinThumb(player) {}
 };
 
 }  // namespace tarvelo::velkin

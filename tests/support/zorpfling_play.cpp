@@ -21,56 +21,57 @@ constexpr engine::Vec2 EmptySky{1100, 150};
 
 }  // namespace
 
-void ZorpflingPlay::OpenLevel(int next, int wonInAll) {
-    player.Open("Menu");
+void ZorpflingThumb::OpenLevel(int next, int wonInAll) {
+    _player.Open("Menu");
     shell::ZorpflingData data;
     data.ZorpflingEventLevelCompleted = next;
     data.ZorpflingEventLevelCompletedLooped = wonInAll < 0 ? next : wonInAll;
-    Master().SessionProgressService().SetZorpflingData(data);
+    shell::CompositeMaster::Instance()->SessionProgressService().SetZorpflingData(data);
     Preferences().SetString(ZorpTutorial::FirtsTutor, std::string(ZorpTutorial::FirtsTutor));
     Preferences().SetString(ZorpTutorial::SecondTutor, std::string(ZorpTutorial::SecondTutor));
-    player.Open("Zorpfling");
+    _player.Open("Zorpfling");
     WaitForTheDrone();
 }
 
-void ZorpflingPlay::OpenFirstTime() {
-    player.Open("Menu");
-    player.Open("Zorpfling");
+void ZorpflingThumb::OpenFirstTime() {
+    _player.Open("Menu");
+    _player.Open("Zorpfling");
 }
 
-void ZorpflingPlay::WaitForTheDrone() {
-    EXPECT_TRUE(player.WaitUntil([] { return Find<SlingShotPresenter>()->SlingShotContainer().IsReady(); }, 5));
+void ZorpflingThumb::WaitForTheDrone() {
+    EXPECT_TRUE(_player.WaitUntil(
+        [] { return engine::Objects().Find<SlingShotPresenter>()->SlingShotContainer().IsReady(); }, 5));
 }
 
-Vec2 ZorpflingPlay::LaunchPoint() { return Find<SlingShotPresenter>()->Point()->Position(); }
+Vec2 ZorpflingThumb::LaunchPoint() { return engine::Objects().Find<SlingShotPresenter>()->Point()->Position(); }
 
-void ZorpflingPlay::Pull(float angle, float length) {
+void ZorpflingThumb::Pull(float angle, float length) {
     const Vec2 start = LaunchPoint();
     const Vec2 back = -Vec2::FromAngle(angle) * length;
-    player.Down(player.ToScreen(start));
+    _player.Down(_player.ToScreen(start));
     for (int step = 1; step <= PullSteps; ++step) {
-        player.Move(player.ToScreen(start + back * (static_cast<float>(step) / PullSteps)));
+        _player.Move(_player.ToScreen(start + back * (static_cast<float>(step) / PullSteps)));
     }
 }
 
-void ZorpflingPlay::Throw(float angle, float length, double tapAfter) {
+void ZorpflingThumb::Throw(float angle, float length, double tapAfter) {
     Pull(angle, length);
-    player.Up();
+    _player.Up();
     if (tapAfter < 0) return;
-    player.Wait(tapAfter);
+    _player.Wait(tapAfter);
     TapAnywhere();
 }
 
-void ZorpflingPlay::TapAnywhere() { player.Tap(EmptySky); }
+void ZorpflingThumb::TapAnywhere() { _player.Tap(EmptySky); }
 
-int ZorpflingPlay::ToiletsAlive() {
+int ZorpflingThumb::ToiletsAlive() {
     const auto enemies = Objects().FindAll<ZorpEnemyPresenter>();
     return static_cast<int>(std::ranges::count_if(
         enemies, [](const Ref<ZorpEnemyPresenter>& enemy) { return !enemy->ZorpDestructable().IsDead(); }));
 }
 
-bool ZorpflingPlay::IsWon() const { return player.IsShown("Next") || player.IsShown("UnlockedText"); }
+bool ZorpflingThumb::IsWon() const { return _player.IsShown("Next") || _player.IsShown("UnlockedText"); }
 
-bool ZorpflingPlay::IsOver() const { return IsWon() || player.IsShown("Retry"); }
+bool ZorpflingThumb::IsOver() const { return IsWon() || _player.IsShown("Retry"); }
 
 }  // namespace tarvelo::zorpfling

@@ -4,13 +4,11 @@
 
 namespace tarvelo::zorpfling {
 
-/// Plays the shipped slingshot scene. A throw is given by its angle above the horizon and the length of the pull,
-/// in units up to the longest that counts.
-class ZorpflingPlay : public ServicesTest {
+/// A finger on the drone slingshot, for any play-through.
+class ZorpflingThumb {
 public:
-    static constexpr float LongestPull = 1.3F;
+    explicit ZorpflingThumb(driver::Driver& player) : _player(player) {}
 
-protected:
     /// As a player who has won that many levels in all, with the next one to play, and who has seen the tutorial.
     void OpenLevel(int next, int wonInAll = -1);
     /// Fresh, as a new player opens it from the menu's banner.
@@ -29,6 +27,18 @@ protected:
     bool IsWon() const;
     bool IsOver() const;
     static engine::Vec2 LaunchPoint();
+
+    static constexpr float LongestPull = 1.3F;
+
+private:
+    driver::Driver& _player;
+};
+
+/// Plays the shipped slingshot scene. A throw is given by its angle above the horizon and the length of the pull,
+/// in units up to the longest that counts.
+class ZorpflingPlay : public ServicesTest, protected ZorpflingThumb {
+protected:
+    ZorpflingPlay() : ZorpflingThumb(player) {}
 };
 
 }  // namespace tarvelo::zorpfling

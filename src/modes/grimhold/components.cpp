@@ -1,6 +1,7 @@
 #include "modes/grimhold/components.h"
 
 #include "engine/content/component_registry.h"
+#include "modes/grimhold/allies/ally_presenter.h"
 #include "modes/grimhold/allies/ally_tasks.h"
 #include "modes/grimhold/allies/combat_drone_presenter.h"
 #include "modes/grimhold/base/base_presenter.h"
@@ -54,7 +55,9 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
     registry.AddTasks<SetEnemyMovement, SetEnemyAttack, SetDoorAttack>();
     registry.Add<BossPresenter, BossShootPoint, ProjectilePresenter, LaserPresenter>();
     registry.AddTasks<SetBossMovement, SetBossAttack>();
-    registry.Add<CombatDronePresenter>();
+    registry.Add<CombatDronePresenter, AllyPresenter, AlliesSpawnerPresenter, DefencePoint>();
+    registry.Add<AllyUpgradeShop, AllyRecruitShop>();
+    registry.AddTasks<SetAllyMovement, SetAllyAttack, GetNearbyEnemy>();
     registry.AddTasks<SetCombatDroneMovement, SetDroneAttack, GetNearbyDronEnemy>();
 }
 

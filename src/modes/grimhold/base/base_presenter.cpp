@@ -1,6 +1,7 @@
 #include "modes/grimhold/base/base_presenter.h"
 
 #include "engine/core/game_object.h"
+#include "modes/grimhold/allies/ally_presenter.h"
 #include "modes/grimhold/enemies/enemy_spawner_presenter.h"
 #include "modes/grimhold/ropes/rope_presenter.h"
 #include "modes/grimhold/shop/unlockable_weapon_shop.h"
@@ -58,7 +59,7 @@ void BasePresenter::Describe(Fields& fields) {
 }
 
 void BasePresenter::Construct(const BaseComponents& components,
-                              const std::function<void(IEnemySpawner*, IRopeHandler*)>& onConstruct) {
+                              const std::function<void(IAllySpawner*, IEnemySpawner*, IRopeHandler*)>& onConstruct) {
     shell::GrimholdZBaseData& data = *components.Data->BaseData;
     // A record written for a base with fewer floors gets fresh records for the rest.
     while (data.FloorDatas.size() < _baseBuildingFloors.size()) data.FloorDatas.emplace_back();
@@ -82,7 +83,8 @@ void BasePresenter::Construct(const BaseComponents& components,
     const auto spawner = Object().GetComponentInChildren<EnemySpawnerPresenter>();
     // The ropes are the base's own, never a child's.
     const auto ropes = Object().GetComponent<RopeHandler>();
-    if (onConstruct) onConstruct(spawner.Get(), ropes.Get());
+    const auto allies = Object().GetComponentInChildren<AlliesSpawnerPresenter>();
+    if (onConstruct) onConstruct(allies.Get(), spawner.Get(), ropes.Get());
 }
 
 bool BasePresenter::CheckEntrances(EntranceType side) const {

@@ -13,6 +13,7 @@ namespace tarvelo::grimhold {
 
 class EnemySpawnerPresenter;
 class ICoinsCount;
+class IAllySpawner;
 class IEnemySpawner;
 class IRopeHandler;
 class IShopEventHandler;
@@ -66,7 +67,7 @@ class BasePresenter : public Entity<BaseType>, public IBasePresenter {
 public:
     void Describe(engine::Fields& fields) override;
     void Construct(const BaseComponents& components,
-                   const std::function<void(IEnemySpawner*, IRopeHandler*)>& onConstruct);
+                   const std::function<void(IAllySpawner*, IEnemySpawner*, IRopeHandler*)>& onConstruct);
 
     bool HasLeftEntrance() const override { return CheckEntrances(EntranceType::Left); }
     bool HasRightEntrance() const override { return CheckEntrances(EntranceType::Right); }

@@ -26,11 +26,13 @@ void BaseSpawnerPresenter::Construct(IFactory& factory, Ref<GameObject> parentCo
     _spawnedBase->Object().SetParent(parentConteiner);
     IEnemySpawner* enemySpawner = nullptr;
     IRopeHandler* ropeHandler = nullptr;
-    _spawnedBase->Construct(baseComponents, [&](IEnemySpawner* spawner, IRopeHandler* ropes) {
+    IAllySpawner* allySpawner = nullptr;
+    _spawnedBase->Construct(baseComponents, [&](IAllySpawner* allies, IEnemySpawner* spawner, IRopeHandler* ropes) {
+        allySpawner = allies;
         enemySpawner = spawner;
         ropeHandler = ropes;
     });
-    if (onSpawned) onSpawned(*_spawnedBase, enemySpawner, ropeHandler);
+    if (onSpawned) onSpawned(*_spawnedBase, allySpawner, enemySpawner, ropeHandler);
 }
 
 void PlayerSpawnerPresenter::Construct(IFactory& factory, shell::GameMode gameMode,

@@ -26,7 +26,7 @@ struct BasesConfig {
 /// Builds the base of the current base number.
 class BaseSpawnerPresenter : public Spawner<BaseType> {
 public:
-    using OnSpawned = std::function<void(BasePresenter&, IEnemySpawner*, IRopeHandler*)>;
+    using OnSpawned = std::function<void(BasePresenter&, IAllySpawner*, IEnemySpawner*, IRopeHandler*)>;
 
     void Describe(engine::Fields& fields) override { fields.Required("basesConfig", _basesConfig); }
     void Construct(IFactory& factory, engine::Ref<engine::GameObject> parentConteiner, shell::ProgressData& progress,

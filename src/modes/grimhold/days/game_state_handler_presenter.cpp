@@ -197,6 +197,8 @@ void GameStateHandlerPresenter::ResetEventProgress() {
     _gameStatedata->CurrentDay = 0;
     _progressData->BaseNumber = 0;
     data.WeaponsData = {};
+    // With the guns gone, the pedestal offers them again from the first.
+    data.UnlockableWeaponsData = {};
     data.BaseData = {};
     data.DoorsData = {};
     data.AllyRecruitData = {};

@@ -7,7 +7,6 @@
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "modes/grimhold/doors/door_part.h"
-#include "modes/grimhold/shop/shop_collision.h"
 
 namespace tarvelo::grimhold {
 
@@ -49,13 +48,13 @@ void DoorPresenter::Describe(Fields& fields) {
     fields.Required("damageCollider", _damageCollider);
     fields.Required("repairZoneTrigger", _repairZoneTrigger);
     fields.Required("playerBarrier", _playerBarrier);
-    fields.Required("selfShopZone", _selfShopZone);
+    fields.Required("guidObject", _guidObject);
     fields.Required("fixIconRenderer", _fixIconRenderer);
     fields.Required("selfColliders", _selfColliders);
     fields.Required("fixHandler", FixHandler);
 }
 
-const std::string& DoorPresenter::Guid() const { return _selfShopZone->Guid(); }
+const std::string& DoorPresenter::Guid() const { return _guidObject.GUID; }
 
 void DoorPresenter::Construct(Nested<shell::DoorUpgradeData> record) {
     if (Guid().empty()) throw std::invalid_argument("Door GUID is Empty (Not Generated)");

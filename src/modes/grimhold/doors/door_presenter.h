@@ -6,12 +6,12 @@
 
 #include "engine/content/config.h"
 #include "engine/storage/nested.h"
+#include "modes/grimhold/base/guid_object.h"
 #include "modes/grimhold/doors/door_damage_handler.h"
 #include "modes/grimhold/doors/door_fix_handler.h"
 #include "modes/grimhold/doors/props_stats_holder.h"
 #include "modes/grimhold/player/player_presenter.h"
 #include "modes/grimhold/scene/factory.h"
-#include "modes/grimhold/shop/shop_roles.h"
 #include "shell/toolkit/coroutine_host.h"
 #include "shell/toolkit/setup_own_colliders_ignor.h"
 
@@ -23,7 +23,6 @@ class SpriteRenderer;
 namespace tarvelo::grimhold {
 
 class DoorPart;
-class DoorUpgradeShop;
 
 /// What an open door shows in its frame: the door swung aside whole, split, or only its splinters.
 class OpenDoorView : public engine::Component {
@@ -41,7 +40,7 @@ private:
 
 /// A door of the base: enemies beat on it until its planks are gone, the player mends it between fights, and the
 /// ground-floor one opens when the base is won.
-class DoorPresenter : public shell::CoroutineHost<Entity<PropsType>>, public IStats, public IDoorStatsUpgrade {
+class DoorPresenter : public shell::CoroutineHost<Entity<PropsType>>, public IStats {
 public:
     DoorPresenter();
     ~DoorPresenter() override;
@@ -54,7 +53,6 @@ public:
     IStatsValue& StatsValue() override { return *_stats; }
     IStatsDamage& StatsDamage() override { return *_stats; }
     IStatsUpgrade& StatsUpgrade() { return *_stats; }
-    IStatsUpgrade& DoorStatsUpgrade() override { return *_stats; }
     PropsStatsHolder& Stats() { return *_stats; }
     bool IsBroken() const { return FixHandler->IsBroken(); }
     bool IsPredicatedReached() const { return IsBroken(); }
@@ -80,7 +78,7 @@ private:
     engine::Ref<engine::Collider> _damageCollider;
     engine::Ref<engine::Collider> _repairZoneTrigger;
     engine::Ref<engine::Collider> _playerBarrier;
-    engine::Ref<DoorUpgradeShop> _selfShopZone;  // which carries the door's GUID
+    GUIDObject _guidObject;  // the door's place, named the same in every base
     engine::Ref<engine::SpriteRenderer> _fixIconRenderer;
     std::vector<engine::Ref<engine::Collider>> _selfColliders;
     DoorDamageHandler _damageHandler;

@@ -5,6 +5,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/camera.h"
+#include "modes/grimhold/allies/ally_presenter.h"
 #include "modes/grimhold/base/spawners.h"
 #include "modes/grimhold/cameras/cameras_handler.h"
 #include "modes/grimhold/coins/coin_presenter.h"
@@ -20,6 +21,7 @@
 #include "modes/grimhold/ropes/rope_presenter.h"
 #include "modes/grimhold/shop/unlockable_weapon_shop.h"
 #include "services/ads/ads_service.h"
+#include "services/unlocks/grimhold_event_reward.h"
 #include "shell/boot/composite_master.h"
 #include "shell/progress/session_progress_service.h"
 #include "shell/toolkit/scene_physics.h"
@@ -39,6 +41,7 @@ void CompositeRoot::Describe(Fields& fields) {
     fields.Required("barsContainer", _barsContainer);
     fields.Required("propsContainer", _propsContainer);
     fields.Optional("alliesContainer", _alliesContainer);
+    fields.Optional("eventRewardPresenter", _eventRewardPresenter);
     fields.Required("enemiesContainer", _enemiesContainer);
     fields.Required("exitZoneSpot", _exitZoneSpot);
     fields.Required("raid", _raid);
@@ -124,8 +127,9 @@ void CompositeRoot::Construct(shell::CompositeMaster& master) {
     baseComponents.UnlockableWeaponView = _wuiPresenter->UnlockableWeaponView().Get();
     _baseSpawnerPresenter->Construct(
         _factory, _baseContainer, *_gameData.ProgressData, baseComponents,
-        [this](BasePresenter& base, IEnemySpawner* enemySpawner, IRopeHandler* ropeHandler) {
+        [this](BasePresenter& base, IAllySpawner* allySpawner, IEnemySpawner* enemySpawner, IRopeHandler* ropeHandler) {
             _basePresenter = base;
+            _alliesSpawnerPresenter = dynamic_cast<AlliesSpawnerPresenter*>(allySpawner);
             _enemySpawnerPresenter = dynamic_cast<EnemySpawnerPresenter*>(enemySpawner);
             _ropeHandler = dynamic_cast<RopeHandler*>(ropeHandler);
         },
@@ -162,6 +166,11 @@ void CompositeRoot::Construct(shell::CompositeMaster& master) {
     _playerPresenter->Construct(_gameData, *_inputRoot, *_gameStateHandlerPresenter, *_gameStateHandlerPresenter, *bar,
                                 &_hudPresenter->GetWeaponButtonsHandler(), _factory);
 
+    // A base without recruits' places has no spawner of them.
+    if (_alliesSpawnerPresenter) {
+        _alliesSpawnerPresenter->Construct(_gameData, _alliesContainer, _factory, _hudPresenter->Shop(),
+                                           _basePresenter->ShopCollisionHandler());
+    }
     _walletPresenter->Construct(*_gameData.WalletData, _hudPresenter->GetWalletView());
     _coinsSpawnerPresenter->Construct(_camera, _propsContainer, _hudPresenter->CoinIconPosition(), _factory,
                                       *_walletPresenter, _gameMode);
@@ -195,12 +204,16 @@ void CompositeRoot::Construct(shell::CompositeMaster& master) {
     stateComponents.CollisionHandler = &_basePresenter->ShopCollisionHandler();
     stateComponents.AnalyticService = &master.AnalyticService();
     stateComponents.SaveRecord = [this] { Save(); };
+    if (_eventRewardPresenter) stateComponents.EventRewardHandler = &_eventRewardPresenter->EventRewardHandler();
     _gameStateHandlerPresenter->Construct(stateComponents);
 
     _camerasHandler->Construct(_playerPresenter->Object());
     _exitZoneSpot->Construct(&_hudPresenter->LoadNextBase(), &_hudPresenter->EventWindowDisplay(), _gameMode,
                              &master.EventRewardHandler());
     _natureEnvironmentHandler->Construct(_gameMode);
+    if (_eventRewardPresenter) {
+        _eventRewardPresenter->Construct(master, nullptr, &_hudPresenter->EventWindowDisplay());
+    }
 }
 
 }  // namespace tarvelo::grimhold

@@ -15,7 +15,8 @@ class ParticleSystem;
 
 namespace tarvelo::services {
 class AdsService;
-}
+class GrimholdEventRewardPresenter;
+}  // namespace tarvelo::services
 
 namespace tarvelo::shell {
 class CompositeMaster;
@@ -23,6 +24,7 @@ class CompositeMaster;
 
 namespace tarvelo::grimhold {
 
+class AlliesSpawnerPresenter;
 class BasePresenter;
 class BaseSpawnerPresenter;
 class CamerasHandler;
@@ -84,6 +86,8 @@ private:
     engine::Ref<Raid> _raid;
     engine::Ref<NatureEnvironmentHandler> _natureEnvironmentHandler;
     engine::Ref<HUDPresenter> _hudPresenter;
+    engine::Ref<AlliesSpawnerPresenter> _alliesSpawnerPresenter;
+    engine::Ref<services::GrimholdEventRewardPresenter> _eventRewardPresenter;
     engine::Ref<WUIPresenter> _wuiPresenter;
     engine::Ref<engine::ParticleSystem> _upgradeFX;
     engine::Ref<WalletPresenter> _walletPresenter;

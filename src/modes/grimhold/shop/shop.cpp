@@ -106,6 +106,7 @@ void Shop::HideChosenWeapons() {
 }
 
 void Shop::OnClose() {
+    if (!_owner) return;  // nothing is open before the HUD is built
     for (const Ref<UpgradeView>& view : _upgradeViews) CloseMenu(*view);
     for (const Ref<WeaponUpgradeProduct>& product : _weaponUpgradeProducts) CloseMenu(*product);
     if (_popupMenu != nullptr) _popupMenu->Close();

@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/physics/collider.h"
+#include "modes/grimhold/doors/door_presenter.h"
 #include "modes/grimhold/player/player_presenter.h"
 
 namespace tarvelo::grimhold {
@@ -46,20 +47,11 @@ void WeaponUpgradeShop::OnOpenShop(IStats& /*stats*/) { Shop->OnWeaponUpgrade();
 void DoorUpgradeShop::Describe(Fields& fields) {
     ShopCollisionPresenter::Describe(fields);
     fields.Required("doorPresenter", _doorPresenter);
-    fields.Required("guid", _guid);
 }
 
 std::pair<IStatsUpgrade*, std::string> DoorUpgradeShop::GetStatsUpgrade() const {
-    IStatsUpgrade* upgrade = nullptr;
-    for (int i = 0; _doorPresenter && upgrade == nullptr && i < _doorPresenter->ComponentCount(); ++i) {
-        Component& component = _doorPresenter->ComponentAt(i);
-        if (auto* door = dynamic_cast<IDoorStatsUpgrade*>(&component)) {
-            upgrade = &door->DoorStatsUpgrade();
-        } else {
-            upgrade = dynamic_cast<IStatsUpgrade*>(&component);
-        }
-    }
-    return {upgrade, _guid};
+    if (!_doorPresenter) return {nullptr, {}};
+    return {&_doorPresenter->StatsUpgrade(), _doorPresenter->Guid()};
 }
 
 void DoorUpgradeShop::OnOpenShop(IStats& /*stats*/) {

@@ -13,6 +13,7 @@ class Collider;
 
 namespace tarvelo::grimhold {
 
+class DoorPresenter;
 class IStats;
 
 /// A shop zone of the base: whoever with stats walks in opens its menu, and walking out closes every menu.
@@ -46,20 +47,18 @@ protected:
     void OnOpenShop(IStats& stats) override;
 };
 
-/// A door's upgrade zone, which opens that door's own row. Its GUID names the door's place, the same in every base.
+/// A door's upgrade zone, which opens that door's own row. The door's GUID names its place, the same in every base.
 class DoorUpgradeShop : public ShopCollisionPresenter {
 public:
     void Describe(engine::Fields& fields) override;
-    /// The door's stats and the zone's GUID; no stats without a door.
+    /// The door's stats and its GUID, by which the row finds the door's record.
     std::pair<IStatsUpgrade*, std::string> GetStatsUpgrade() const;
-    const std::string& Guid() const { return _guid; }
 
 protected:
     void OnOpenShop(IStats& stats) override;
 
 private:
-    engine::Ref<engine::GameObject> _doorPresenter;  // the door's object
-    std::string _guid;
+    engine::Ref<DoorPresenter> _doorPresenter;
 };
 
 /// The base's shop zones as the day flow switches them.

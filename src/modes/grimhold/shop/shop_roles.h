@@ -47,13 +47,6 @@ public:
     virtual void UnlockButton() = 0;
 };
 
-/// A door as its upgrade zone sees it: what an upgrade of the door raises.
-class IDoorStatsUpgrade {
-public:
-    virtual ~IDoorStatsUpgrade() = default;
-    virtual IStatsUpgrade& DoorStatsUpgrade() = 0;
-};
-
 /// The zones' switch: off in a fight, on after it.
 class IShopCollisionHandler {
 public:
