@@ -96,17 +96,18 @@ TEST_F(GrimholdPlay, EnemiesBeatTheDoorDownBandByBandAndThePlayerMendsItPlankByP
     ASSERT_TRUE(WalkTo(zone - 2));
     std::vector<double> mendedAt;
     HoldStick({0.6F, 0});
-    for (double t = 0; t < 4 && door.BrokenParts().size() > 7; t += 0.02) {
+    // Out again once the second is back: a third comes while the player turns.
+    for (double t = 0; t < 4 && door.BrokenParts().size() > 8; t += 0.02) {
         const std::size_t before = door.BrokenParts().size();
         player.Wait(0.02);
         if (door.BrokenParts().size() < before) mendedAt.push_back(t);
     }
+    player.Wait(0.06);
     HoldStick({-1, 0});  // and out again
     player.Wait(0.6);
     ReleaseStick();
     const int mended = 10 - BrokenPlanks(door);
-    ASSERT_GE(mended, 3);
-    ASSERT_LT(mended, 10);
+    ASSERT_EQ(mended, 3) << "seven stay down";
     for (std::size_t i = 1; i < mendedAt.size(); ++i) EXPECT_NEAR(mendedAt[i] - mendedAt[i - 1], 0.1, 0.03);
     for (int i = 0; i < mended; ++i) {
         EXPECT_FALSE(stack[stack.size() - 1 - static_cast<std::size_t>(i)]->Damaged()) << "the last broken first";
