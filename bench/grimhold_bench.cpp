@@ -12,6 +12,7 @@
 #include "modes/grimhold/enemies/enemy_spawner_presenter.h"
 #include "modes/grimhold/player/player_presenter.h"
 #include "modes/grimhold/scene/composite_root.h"
+#include "modes/grimhold/weapons/player_attacker.h"
 #include "shell/boot/composite_master.h"
 #include "shell/progress/session_progress_service.h"
 
@@ -22,8 +23,9 @@ using namespace engine;
 
 constexpr int FramesInASecond = 60;
 
-/// The fifth base's last fight, its busiest: every floor built, so that every door is beaten down and every rope is
-/// busy, and the player fires the shotgun's spread, kept alive; draw lists built, GL aside. No frame should take 8 ms.
+/// The fifth base's last fight, its busiest: every floor built, so that the doors of every floor are beaten on and
+/// every rope is busy, and the player fires the shotgun's spread by the right door, kept alive; draw lists built, GL
+/// aside. No frame should take 8 ms.
 void BusiestGrimhold(benchmark::State& state) {
     driver::Driver player;
     player.Open("Menu");
@@ -36,15 +38,13 @@ void BusiestGrimhold(benchmark::State& state) {
     for (int floor = 2; floor <= 4; ++floor) {
         *data.BaseData->FloorDatas[static_cast<std::size_t>(floor - 1)] = {static_cast<shell::FloorType>(floor), true};
     }
-    data.WeaponsData->BoughtWeapons = {shell::WeaponType::Revolver, shell::WeaponType::Bereta,
-                                       shell::WeaponType::Machinegun, shell::WeaponType::Shotgun};
-    data.WeaponsData->ChosenWeapons = {shell::WeaponType::Revolver, shell::WeaponType::Shotgun};
-    *data.LastChosenWeaponData = {shell::WeaponType::Shotgun, shell::SlotType::Right};
     shell::CompositeMaster::Instance()->SessionProgressService().SetGrimholdZData(data);
     player.Open("Grimhold");
     player.Wait(1);
-    player.Tap("FightButton");
     const auto root = Objects().Find<grimhold::CompositeRoot>();
+    root->Player()->WeaponHandler().OnUnlock(shell::WeaponType::Shotgun);  // as the pedestal sells it, into the hand
+    root->Player()->Object().SetPosition({10.5F, 0.05F});                  // within reach of the right door
+    player.Tap("FightButton");
     const std::size_t all = 32;
     (void)player.WaitUntil([&] { return root->EnemySpawner()->SpawnedEnemies().size() == all; }, 25);
     player.Wait(4);  // the first doors go down, and the ropes carry the rest up
@@ -62,6 +62,8 @@ void BusiestGrimhold(benchmark::State& state) {
     int broken = 0;
     for (const auto& door : root->Base()->DoorHandler().DoorPresenters()) broken += door->IsBroken() ? 1 : 0;
     state.counters["doors_broken"] = broken;
+    state.counters["shotgun_in_hand"] =
+        root->Player()->Attacker().Weapon()->WeaponType() == shell::WeaponType::Shotgun ? 1 : 0;
 }
 BENCHMARK(BusiestGrimhold)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -181,6 +181,7 @@ TEST_F(GrimholdPlay, TheLastKillOpensTheWayOutToTheNextBaseWhichIsFreshButForWha
     data.WalletData->Value = 500;
     data.PlayersShopValuesData->SpeedLevel = 1;
     OpenWith(data);
+    Hero().WeaponHandler().OnUnlock(shell::WeaponType::Bereta);  // as the pedestal sells it
     DoorPresenter& door = GroundDoor();
     ASSERT_TRUE(WalkTo(6));
     Fight();
@@ -229,7 +230,11 @@ TEST_F(GrimholdPlay, TheLastKillOpensTheWayOutToTheNextBaseWhichIsFreshButForWha
     EXPECT_EQ(Wallet(), wallet + 60);
     EXPECT_EQ(Record().PlayersShopValuesData->SpeedLevel, 1) << "upgrades are kept";
     EXPECT_EQ(player.Read("DayText"), "day 8");
+    EXPECT_THAT(Record().WeaponsData->BoughtWeapons,
+                ::testing::ElementsAre(shell::WeaponType::Revolver, shell::WeaponType::Bereta))
+        << "and the guns";
     EXPECT_FALSE(Root().Base()->Floors()[1]->Builded()) << "floors fresh";
+    for (const auto& shop : Root().Base()->FloorShops()) EXPECT_EQ(shop->RemainingPrice(), shop->TotalPrice());
     for (const auto& record : Record().DoorsData->Doors) EXPECT_EQ(record->CurrentHealth, record->MaxHealth);
 }
 
