@@ -6,12 +6,14 @@
 #include "engine/animation/skeleton/track_entry.h"
 #include "engine/core/game_object.h"
 #include "engine/particles/line_renderer.h"
+#include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/label.h"
 #include "modes/grimhold/base/base_presenter.h"
+#include "modes/grimhold/cameras/cameras_handler.h"
 #include "modes/grimhold/days/game_state_handler_presenter.h"
 #include "modes/grimhold/doors/door_part.h"
 #include "modes/grimhold/doors/door_presenter.h"
@@ -204,6 +206,7 @@ TEST_F(GrimholdPlay, TheLastKillOpensTheWayOutToTheNextBaseWhichIsFreshButForWha
     ASSERT_TRUE(player.IsShown("NextButton"));
     EXPECT_EQ(player.Read("NextRewardText"), "60");
     EXPECT_FALSE(player.IsShown("Joystick")) << "hidden while the window is up";
+    EXPECT_TRUE(Objects().Find<CamerasHandler>()->ConfetyFX()->IsPlaying()) << "confetti";
     EXPECT_FALSE(Objects().Find<Notification>()->IsShown());
     const int wallet = Wallet();
     player.Tap("NextButton");
