@@ -6,10 +6,13 @@
 #include "driver/driver.h"
 #include "engine/core/world.h"
 #include "frame_costs.h"
+#include "modes/grimhold/base/base_presenter.h"
 #include "modes/grimhold/days/game_state_handler_presenter.h"
+#include "modes/grimhold/doors/door_presenter.h"
 #include "modes/grimhold/enemies/enemy_spawner_presenter.h"
 #include "modes/grimhold/player/player_presenter.h"
 #include "modes/grimhold/scene/composite_root.h"
+#include "modes/grimhold/weapons/player_attacker.h"
 #include "shell/boot/composite_master.h"
 #include "shell/progress/session_progress_service.h"
 
@@ -20,26 +23,35 @@ using namespace engine;
 
 constexpr int FramesInASecond = 60;
 
-/// The first base's busiest wave with all its enemies in and the player firing, draw lists built, GL aside. No frame
-/// should take 8 ms.
+/// The fifth base's last fight, its busiest: every floor built, so that the doors of every floor are beaten on and
+/// every rope is busy, and the player fires the shotgun's spread by the right door, kept alive; draw lists built, GL
+/// aside. No frame should take 8 ms.
 void BusiestGrimhold(benchmark::State& state) {
     driver::Driver player;
     player.Open("Menu");
     shell::GrimholdZData data;
-    data.ProgressData->WaveNumber = 5;
-    data.GameStateData->CurrentDay = 6;
-    data.GameStateData->AllDays = 6;
+    data.ProgressData->BaseNumber = 4;
+    data.ProgressData->WaveNumber = 7;
+    data.GameStateData->CurrentDay = 7;
+    data.GameStateData->AllDays = 34;
+    data.BaseData->FloorDatas.resize(4);
+    for (int floor = 2; floor <= 4; ++floor) {
+        *data.BaseData->FloorDatas[static_cast<std::size_t>(floor - 1)] = {static_cast<shell::FloorType>(floor), true};
+    }
     shell::CompositeMaster::Instance()->SessionProgressService().SetGrimholdZData(data);
     player.Open("Grimhold");
     player.Wait(1);
-    player.Tap("FightButton");
     const auto root = Objects().Find<grimhold::CompositeRoot>();
-    (void)player.WaitUntil([&] { return root->EnemySpawner()->SpawnedEnemies().size() == 9; }, 10);
-    player.Wait(5);  // until they are at the player, who is kept alive
+    root->Player()->WeaponHandler().OnUnlock(shell::WeaponType::Shotgun);  // as the pedestal sells it, into the hand
+    root->Player()->Object().SetPosition({10.5F, 0.05F});                  // within reach of the right door
+    player.Tap("FightButton");
+    const std::size_t all = 32;
+    (void)player.WaitUntil([&] { return root->EnemySpawner()->SpawnedEnemies().size() == all; }, 25);
+    player.Wait(4);  // the first doors go down, and the ropes carry the rest up
 
     std::vector<float> costs;
     for ([[maybe_unused]] auto iteration : state) {
-        for (int second = 0; second < 4; ++second) {
+        for (int second = 0; second < 6; ++second) {
             root->Player()->Stats().RiseUp();
             for (int frame = 0; frame < FramesInASecond; ++frame) RunDrawnFrame(player, costs);
         }
@@ -47,6 +59,11 @@ void BusiestGrimhold(benchmark::State& state) {
     ReportFrames(state, costs);
     state.counters["enemies_alive"] = static_cast<double>(std::ranges::count_if(
         root->EnemySpawner()->SpawnedEnemies(), [](const auto& enemy) { return enemy->StatsValue().IsAlive(); }));
+    int broken = 0;
+    for (const auto& door : root->Base()->DoorHandler().DoorPresenters()) broken += door->IsBroken() ? 1 : 0;
+    state.counters["doors_broken"] = broken;
+    state.counters["shotgun_in_hand"] =
+        root->Player()->Attacker().Weapon()->WeaponType() == shell::WeaponType::Shotgun ? 1 : 0;
 }
 BENCHMARK(BusiestGrimhold)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -65,6 +65,12 @@ GameStateHandlerPresenter& GrimholdPlay::Days() { return *Find<GameStateHandlerP
 EnemySpawnerPresenter& GrimholdPlay::Spawner() { return *Root().EnemySpawner(); }
 shell::GrimholdZData& GrimholdPlay::Record() { return Root().Data(); }
 int GrimholdPlay::Wallet() { return Record().WalletData->Value; }
+int GrimholdPlay::PaidIntoFloors() {
+    int paid = 0;
+    for (const auto& shop : Root().Base()->FloorShops()) paid += shop->TotalPrice() - shop->RemainingPrice();
+    return paid;
+}
+
 Vec2 GrimholdPlay::HeroPosition() { return Hero().Object().Position(); }
 
 std::vector<Ref<EnemyPresenter>> GrimholdPlay::EnemiesAlive() {
@@ -105,6 +111,14 @@ bool GrimholdPlay::WalkTo(float x, double seconds, float tolerance) {
     }
     ReleaseStick();
     return reached;
+}
+
+bool GrimholdPlay::WalkOut(double seconds) {
+    HoldStick({1, 0});
+    // The exit hides the stick as it takes the player.
+    const bool taken = player.WaitUntil([this] { return player.IsShown("LoadingWindow"); }, seconds);
+    ReleaseStick();
+    return taken;
 }
 
 void GrimholdPlay::RepairGroundDoors(float x) {

@@ -34,6 +34,8 @@ protected:
     static std::vector<engine::Ref<EnemyPresenter>> EnemiesAlive();
     static engine::Vec2 HeroPosition();
     static int Wallet();
+    /// What has gone into the base's floors, built or not.
+    static int PaidIntoFloors();
 
     /// Holds the stick that way, up to 1 long, until `ReleaseStick`.
     void HoldStick(engine::Vec2 direction);
@@ -43,6 +45,8 @@ protected:
 
     /// Stands in the repair zone of each broken door of the ground floor until it is whole, and comes back to `x`.
     void RepairGroundDoors(float x);
+    /// Walks right out of the base until the exit takes the player, or fails after `seconds`.
+    bool WalkOut(double seconds = 20);
     void Fight();
     /// The dearest frame since the fight button was last tapped, in milliseconds.
     float WorstFrameOfTheFight() const;

@@ -22,6 +22,7 @@
 #include "modes/grimhold/environment/nature_environment_handler.h"
 #include "modes/grimhold/hud/bar.h"
 #include "modes/grimhold/hud/hud_presenter.h"
+#include "modes/grimhold/hud/load_next_base_window.h"
 #include "modes/grimhold/hud/weapon_buttons.h"
 #include "modes/grimhold/hud/wui_presenter.h"
 #include "modes/grimhold/player/character_blinker.h"
@@ -44,7 +45,7 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
     registry.Add<EnemySpawnerPresenter, SpawnPoint, EnemyPresenter, CharacterBlinker>();
     registry.Add<PlayerPresenter, FireWeaponPresenter, BulletPresenter, DeleyedFXDestroy>();
     registry.Add<WalletPresenter, CoinsSpawnerPresenter, CoinPresenter, Bar, HUDPresenter, DayPresenter>();
-    registry.Add<CamerasHandler>();
+    registry.Add<CamerasHandler, Notification, BaseUpgradeShop, UnlockableFloorView>();
     registry.Add<DoorPresenter, DoorPart, DoorFixHandler, OpenDoorView, RopePresenter, RopeHandler>();
     registry.Add<PlayerUpgradeShop, WeaponUpgradeShop, DoorUpgradeShop, UnlockableWeaponShop, UnlockableWeaponView,
                  PopupMenu>();

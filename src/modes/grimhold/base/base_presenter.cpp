@@ -54,6 +54,7 @@ void BasePresenter::Describe(Fields& fields) {
     fields.Optional("bossShootPoints", _bossShootPoints);
     fields.Optional("navMesh", _navMesh);
     fields.Optional("shopCollisionPresenters", _shopCollisionPresenters);
+    fields.Optional("baseUpgradeShops", _baseUpgradeShops);
     fields.Optional("unlockableWeaponShop", _unlockableWeaponShop);
 }
 
@@ -68,6 +69,10 @@ void BasePresenter::Construct(const BaseComponents& components,
         for (const Ref<ShopCollisionPresenter>& zone : _shopCollisionPresenters) zone->Construct(*components.Shop);
     }
     _collisionHandler.UpdateList(_shopCollisionPresenters);
+    if (components.ShopEventHandler != nullptr && components.CoinsCount != nullptr) {
+        _floorBuildingShopsHandler.Construct(_baseUpgradeShops, components.UnlockableFloorsView,
+                                             *components.ShopEventHandler, *components.CoinsCount, data);
+    }
     if (_unlockableWeaponShop && components.Shop != nullptr && components.WeaponHandler != nullptr &&
         components.UnlockableWeaponView != nullptr && components.ShopEventHandler != nullptr) {
         _unlockableWeaponShop->Construct(components.GameMode, *components.Data, *components.Shop,

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "modes/grimhold/base/boss_shoot_point.h"
+#include "modes/grimhold/base/floor_shops.h"
 #include "modes/grimhold/doors/door_handler.h"
 #include "modes/grimhold/scene/factory.h"
 #include "modes/grimhold/shop/shop_collision.h"
@@ -75,6 +76,7 @@ public:
     const std::vector<engine::Ref<BaseBuildingFloor>>& Floors() const { return _baseBuildingFloors; }
     grimhold::ShopCollisionHandler& ShopCollisionHandler() { return _collisionHandler; }
     const std::vector<engine::Ref<ShopCollisionPresenter>>& Shops() const { return _shopCollisionPresenters; }
+    const std::vector<engine::Ref<BaseUpgradeShop>>& FloorShops() const { return _baseUpgradeShops; }
     engine::Ref<UnlockableWeaponShop> WeaponShop() const { return _unlockableWeaponShop; }
 
 private:
@@ -83,6 +85,8 @@ private:
     grimhold::DoorHandler _doorHandler;
     grimhold::ShopCollisionHandler _collisionHandler;
     std::vector<engine::Ref<ShopCollisionPresenter>> _shopCollisionPresenters;
+    std::vector<engine::Ref<BaseUpgradeShop>> _baseUpgradeShops;
+    FloorBuildingShopsHandler _floorBuildingShopsHandler;
     engine::Ref<UnlockableWeaponShop> _unlockableWeaponShop;
     std::vector<engine::Ref<BaseBuildingFloor>> _baseBuildingFloors;
     std::vector<engine::Ref<BossShootPoint>> _bossShootPoints;

@@ -26,12 +26,15 @@ void DoorPart::Construct(Vec2 direction, Nested<shell::DoorPartData> record) {
     // A saved place of exactly 0 on either axis reads as no saved place.
     if (_data->X != 0 && _data->Y != 0) Object().SetPosition({_data->X, _data->Y});
     _damaged = _data->Damaged;
+    if (_damaged) Object().SetAngle(_origRotation + FallenTurn);
     _rigidbody->SetType(_damaged ? BodyType::Dynamic : BodyType::Kinematic);
 }
 
 void DoorPart::OnDamaged() {
     _damaged = true;
     const float r = Random().Range(3, 6);
+    // Its record keeps where it lies, not how it is turned: a broken plank always flies and lies flat.
+    Object().SetAngle(_origRotation + FallenTurn);
     _rigidbody->SetType(BodyType::Dynamic);
     _rigidbody->AddImpulse((_direction + Vec2{0, 1} / r) * _force);
     RestartWriting();

@@ -19,6 +19,8 @@ public:
     static constexpr float WriteDelay = 0.5F;
     /// Units a second under which a fallen plank counts as lying still.
     static constexpr float StillSpeed = 0.05F;
+    /// Degrees by which a broken plank is turned from its place in the door.
+    static constexpr float FallenTurn = 90;
 
     void Describe(engine::Fields& fields) override;
     void Construct(engine::Vec2 direction, engine::Nested<shell::DoorPartData> record);

@@ -29,6 +29,13 @@ void OpenDoorView::Show(int damagedParts, int allParts) {
     }
 }
 
+Ref<GameObject> OpenDoorView::Shown() const {
+    for (const Ref<GameObject>& picture : {_fullDoor, _halfDoor, _brokenDoor}) {
+        if (picture->IsActiveSelf()) return picture;
+    }
+    return {};
+}
+
 DoorPresenter::DoorPresenter() = default;
 DoorPresenter::~DoorPresenter() = default;
 
@@ -41,7 +48,7 @@ void DoorPresenter::Describe(Fields& fields) {
     fields.Required("damageCollider", _damageCollider);
     fields.Required("repairZoneTrigger", _repairZoneTrigger);
     fields.Required("playerBarrier", _playerBarrier);
-    fields.Optional("guidObject", _guidObject);
+    fields.Required("guidObject", _guidObject);
     fields.Required("fixIconRenderer", _fixIconRenderer);
     fields.Required("selfColliders", _selfColliders);
     fields.Required("fixHandler", FixHandler);

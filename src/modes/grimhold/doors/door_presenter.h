@@ -29,6 +29,8 @@ class OpenDoorView : public engine::Component {
 public:
     void Describe(engine::Fields& fields) override;
     void Show(int damagedParts, int allParts);
+    /// The picture that is shown, if any.
+    engine::Ref<engine::GameObject> Shown() const;
 
 private:
     engine::Ref<engine::GameObject> _fullDoor;
@@ -63,6 +65,7 @@ public:
     engine::Ref<engine::Collider> RepairZoneTrigger() const { return _repairZoneTrigger; }
     engine::Ref<engine::Collider> PlayerBarrier() const { return _playerBarrier; }
     engine::Ref<engine::SpriteRenderer> FixIcon() const { return _fixIconRenderer; }
+    engine::Ref<grimhold::OpenDoorView> OpenDoorView() const { return _openDoorView; }
 
     engine::Ref<DoorFixHandler> FixHandler;
     std::unique_ptr<grimhold::RepairView> RepairView;
@@ -71,11 +74,11 @@ private:
     engine::Vec2 _direction{1, 0};
     engine::Config<PropsStatsConfig> _config;
     std::vector<engine::Ref<DoorPart>> _doorParts;
-    engine::Ref<OpenDoorView> _openDoorView;
+    engine::Ref<grimhold::OpenDoorView> _openDoorView;
     engine::Ref<engine::Collider> _damageCollider;
     engine::Ref<engine::Collider> _repairZoneTrigger;
     engine::Ref<engine::Collider> _playerBarrier;
-    GUIDObject _guidObject;
+    GUIDObject _guidObject;  // the door's place, named the same in every base
     engine::Ref<engine::SpriteRenderer> _fixIconRenderer;
     std::vector<engine::Ref<engine::Collider>> _selfColliders;
     DoorDamageHandler _damageHandler;

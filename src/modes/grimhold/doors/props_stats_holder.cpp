@@ -14,7 +14,7 @@ PropsStatsHolder::PropsStatsHolder(engine::Nested<shell::DoorUpgradeData> data, 
         _health = _data->CurrentHealth;
     }
     // The saved maximum only marks the record as filled; the maximum itself always follows the level.
-    _maxHealth = config.Health + HealthScalefactor * static_cast<float>(_data->Level);
+    _maxHealth = config.Health + _healthScalefactor * static_cast<float>(_data->Level);
     // A door saved broken down comes back down, not standing with every plank gone.
     if (_data->MaxHealth > 0 && _health <= 0) {
         _health = 0;
@@ -34,7 +34,7 @@ void PropsStatsHolder::TakeDamage(float damage, float /*throwPower*/) {
 }
 
 void PropsStatsHolder::IncreaseHealth() {
-    _maxHealth += HealthScalefactor;
+    _maxHealth += _healthScalefactor;
     _health = _maxHealth;
     _data->MaxHealth = _maxHealth;
 }

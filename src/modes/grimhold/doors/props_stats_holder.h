@@ -30,9 +30,6 @@ public:
 /// The health of a door: lost only to hits, won back by repair, raised by upgrades.
 class PropsStatsHolder : public IStatsDamage, public IStatsUpgrade, public IStatsValue, public IPropsFix {
 public:
-    /// Health that each upgrade level adds.
-    static constexpr float HealthScalefactor = 5;
-
     PropsStatsHolder(engine::Nested<shell::DoorUpgradeData> data, const PropsStatsConfig& config,
                      IPropsDamageHandler& propsDamage);
 
@@ -50,6 +47,7 @@ public:
 private:
     IPropsDamageHandler& _propsDamage;
     engine::Nested<shell::DoorUpgradeData> _data;
+    float _healthScalefactor = 5;  // health that each upgrade level adds
     float _health = 0;
     float _maxHealth = 0;
     bool _isAlive = true;

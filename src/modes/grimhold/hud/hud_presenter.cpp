@@ -408,6 +408,7 @@ void HUDPresenter::Describe(Fields& fields) {
     fields.Required("homeButton", _homeButton);
     fields.Optional("sandboxButton", _sandboxButton);
     fields.Optional("bossHPBarPosition", _bossHPBarPosition);
+    fields.Required("loadNextBaseWindow", _loadNextBaseWindow);
 }
 
 void HUDPresenter::Construct(const HUDComponents& components) {
@@ -434,6 +435,8 @@ void HUDPresenter::Construct(const HUDComponents& components) {
     _backpackHandler.Construct(*components.Data->WeaponsData, *components.WeaponHandler, _weaponButtonsHandler,
                                _weaponButtonsHandler.Buttons(), *this);
     _progressBar.SetActive(false);
+    _loadNextBaseWindow.Construct(components.Camera, components.ConfetyFX, components.Notification, components.GameMode,
+                                  *this);
 }
 
 Vec2 HUDPresenter::Direction() const { return _joystick->Direction(); }

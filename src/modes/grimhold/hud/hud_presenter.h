@@ -10,6 +10,7 @@
 #include "modes/grimhold/days/game_state_handler_presenter.h"
 #include "modes/grimhold/enemies/enemy_spawner_presenter.h"
 #include "modes/grimhold/hud/backpack.h"
+#include "modes/grimhold/hud/load_next_base_window.h"
 #include "modes/grimhold/hud/weapon_buttons.h"
 #include "modes/grimhold/player/input.h"
 #include "modes/grimhold/shop/shop.h"
@@ -286,14 +287,6 @@ private:
     std::vector<engine::Ref<EnemyPresenter>> _enemies;
 };
 
-/// Stands in for the next-base window until it is built: it shows nothing.
-class LoadNextBaseWindow : public ILoadNextBaseWindow, public shell::IEventWindowDisplay {
-public:
-    void ShowDefaultWindow(float /*reward*/, std::function<void()> /*onGo*/, shell::GameMode /*gameMode*/) override {}
-    void ShowLoadingWindow() override {}
-    void ShowEventWindow() override {}
-};
-
 struct HUDComponents {
     shell::CompositeMaster* CompositeMaster = nullptr;
     engine::Ref<engine::Camera> Camera;
@@ -303,6 +296,8 @@ struct HUDComponents {
     services::AdsService* AdService = nullptr;
     IPopupMenu* PopupMenu = nullptr;
     engine::Ref<engine::ParticleSystem> UpgradeFX;
+    engine::Ref<engine::ParticleSystem> ConfetyFX;
+    INotification* Notification = nullptr;
     IWeaponHandler* WeaponHandler = nullptr;
     IGameStates* GameStatesHandler = nullptr;
     IShopEventHandler* ShopEventHandler = nullptr;

@@ -55,6 +55,8 @@ void CompositeRoot::Describe(Fields& fields) {
     fields.Required("playerSpawnerPresenter", _playerSpawnerPresenter);
     fields.Required("gameStateHandlerPresenter", _gameStateHandlerPresenter);
     fields.Required("scenePhysics", _scenePhysics);
+    fields.Optional("notification", _notification);
+    fields.Optional("floorBoards", _floorBoards);
     fields.Required("factory", _factory);
 }
 
@@ -120,6 +122,8 @@ void CompositeRoot::Construct(shell::CompositeMaster& master) {
     baseComponents.CoinsCount = _walletPresenter.Get();
     baseComponents.WeaponHandler = &_playerPresenter->WeaponHandler();
     baseComponents.ShopEventHandler = _walletPresenter.Get();
+    for (const Ref<UnlockableFloorView>& board : _floorBoards)
+        baseComponents.UnlockableFloorsView.push_back(board.Get());
     baseComponents.UnlockableWeaponView = _wuiPresenter->UnlockableWeaponView().Get();
     _baseSpawnerPresenter->Construct(
         _factory, _baseContainer, *_gameData.ProgressData, baseComponents,
@@ -147,6 +151,12 @@ void CompositeRoot::Construct(shell::CompositeMaster& master) {
     hudComponents.WeaponHandler = &_playerPresenter->WeaponHandler();
     hudComponents.ShopEventHandler = _walletPresenter.Get();
     hudComponents.FireWeaponUpgrades = _playerPresenter->FireWeapons();
+    hudComponents.ConfetyFX = _camerasHandler->ConfetyFX();
+    hudComponents.UnlockableFloorViews = baseComponents.UnlockableFloorsView;
+    if (_notification) {
+        _notification->Construct(_gameMode);
+        hudComponents.Notification = _notification.Get();
+    }
     hudComponents.PopupMenu = _wuiPresenter->PopupMenu().Get();
     hudComponents.UpgradeFX = _upgradeFX;
     _hudPresenter->Construct(hudComponents);

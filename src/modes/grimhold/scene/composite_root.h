@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "modes/grimhold/scene/factory.h"
 #include "shell/progress/grimhold_data.h"
@@ -38,6 +39,8 @@ class PlayerPresenter;
 class PlayerSpawnerPresenter;
 class Raid;
 class RopeHandler;
+class Notification;
+class UnlockableFloorView;
 }  // namespace tarvelo::grimhold
 
 namespace tarvelo::shell {
@@ -93,6 +96,8 @@ private:
     engine::Ref<PlayerSpawnerPresenter> _playerSpawnerPresenter;
     engine::Ref<GameStateHandlerPresenter> _gameStateHandlerPresenter;
     engine::Ref<shell::ScenePhysics> _scenePhysics;
+    engine::Ref<grimhold::Notification> _notification;
+    std::vector<engine::Ref<UnlockableFloorView>> _floorBoards;  // on the world canvas, in floor order
     grimhold::Factory _factory;
 
     engine::Ref<shell::CompositeMaster> _compositeMaster;
