@@ -34,7 +34,7 @@ namespace {
 // Where the ground floor's shops stand.
 constexpr float PlayerZone = -7.5F;
 constexpr float WeaponZone = -3.8F;
-constexpr float Pedestal = 4;
+constexpr float Pedestal = 2.6F;
 constexpr float Between = 0;
 
 HUDPresenter& Hud() { return *Objects().Find<HUDPresenter>(); }

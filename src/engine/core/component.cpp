@@ -1,5 +1,7 @@
 #include "engine/core/component.h"
 
+#include <atomic>
+
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/scheduler.h"
@@ -15,7 +17,8 @@ ComponentClass detail::MakeComponentClass(const std::type_info& type, std::uniqu
         if (!inherits) hooks |= bit;
         bit <<= 1U;
     }
-    return {ClassName(type), NamespaceName(type), create, hooks, NamespaceName(type) == "engine"};
+    static std::atomic<std::size_t> classCount = 0;
+    return {ClassName(type), NamespaceName(type), create, hooks, NamespaceName(type) == "engine", classCount++};
 }
 
 void Component::SetEnabled(bool isEnabled) {

@@ -46,6 +46,7 @@ struct ComponentClass {
     std::unique_ptr<Component> (*Create)();
     unsigned Hooks;
     bool IsBuiltIn;
+    std::size_t Number;  // counts the classes from 0, in the order they are first asked for
 
     bool Has(Hook hook) const { return (Hooks >> static_cast<unsigned>(hook) & 1U) != 0; }
 };

@@ -78,14 +78,17 @@ void Canvas::Describe(Fields& fields) {
 }
 
 const ComponentKinds::Kind& ComponentKinds::Of(const Component& component) {
-    const auto [known, isNew] = _kinds.try_emplace(&component.Class());
-    if (isNew) {
-        known->second = {.IsCanvas = dynamic_cast<const Canvas*>(&component) != nullptr,
-                         .IsFilter = dynamic_cast<const CanvasFilter*>(&component) != nullptr,
-                         .IsRenderer = dynamic_cast<const Renderer*>(&component) != nullptr,
-                         .IsSortingGroup = dynamic_cast<const SortingGroup*>(&component) != nullptr};
+    const std::size_t number = component.Class().Number;
+    if (number >= _kinds.size()) _kinds.resize(number + 1);
+    Known& known = _kinds[number];
+    if (!known.IsKnown) {
+        known = {true,
+                 {.IsCanvas = dynamic_cast<const Canvas*>(&component) != nullptr,
+                  .IsFilter = dynamic_cast<const CanvasFilter*>(&component) != nullptr,
+                  .IsRenderer = dynamic_cast<const Renderer*>(&component) != nullptr,
+                  .IsSortingGroup = dynamic_cast<const SortingGroup*>(&component) != nullptr}};
     }
-    return known->second;
+    return known.Kind;
 }
 
 void Canvas::Draw(const Painter& world) { DrawTree(Object(), ThroughFiltersAbove(Object(), world, _kinds)); }

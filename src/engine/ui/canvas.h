@@ -1,6 +1,6 @@
 #pragma once
 
-#include <unordered_map>
+#include <vector>
 
 #include "engine/render/renderer.h"
 
@@ -23,7 +23,12 @@ public:
     const Kind& Of(const Component& component);
 
 private:
-    std::unordered_map<const ComponentClass*, Kind> _kinds;
+    struct Known {
+        bool IsKnown = false;
+        engine::ComponentKinds::Kind Kind;
+    };
+
+    std::vector<Known> _kinds;  // by the class's number
 };
 
 /// Draws every renderer under it in hierarchy order, and lets its graphics be touched.

@@ -24,6 +24,7 @@ public:
 
     /// Switches what a click does, and leaves the button's look alone.
     void SetActive(bool isActive) { _isActive = isActive; }
+    LoadableScene Asset() const { return _asset; }
 
 private:
     void LoadScene();
