@@ -27,7 +27,7 @@ namespace {
 // Where the ground floor's shops stand.
 constexpr float PlayerZone = -7.5F;
 constexpr float WeaponZone = -3.8F;
-constexpr float Pedestal = 4;
+constexpr float Pedestal = 2.6F;
 constexpr float Post = 0;  // where the finger waits for a wave
 
 /// One day of the five bases, and what the finger does before its fight.
