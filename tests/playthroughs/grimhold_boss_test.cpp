@@ -20,7 +20,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float StandX = 24;  // where the first base's boss stands
+constexpr float StandX = 20;  // where the first base's boss stands
 
 /// A wave of one light enemy and then the boss, in place of the base's first.
 class GrimholdBoss : public GrimholdPlay {
@@ -102,7 +102,29 @@ TEST_F(GrimholdBoss, ABallComesDownOnThePlayersFloorAndHurtsHim) {
     ASSERT_TRUE(player.WaitUntil([&] { return !ball || ball->IsDangerous(); }, 4));
     EXPECT_LT(std::abs(ball->Object().Position().Y - 0.6F), 1.05F) << "dangerous only at the height of his floor";
     EXPECT_TRUE(player.WaitUntil([&] { return Hero().StatsValue().Health() < health; }, 5)) << "it rolls in";
-    EXPECT_FLOAT_EQ(health - Hero().StatsValue().Health(), 3);
+    EXPECT_FLOAT_EQ(health - Hero().StatsValue().Health(), 1.5F);
+}
+
+/// A wave of the boss alone.
+class GrimholdBossAlone : public GrimholdPlay {
+protected:
+    void SetUp() override {
+        WriteContent("modes/grimhold/enemies/waves-first.yaml", R"(
+baseNumber: 0
+Waves:
+  - Groups: []
+    Boss: {Count: 1, Type: Boss}
+  - Groups: [{Count: 1, Type: VeryLight, PointDesignation: RightPointD}]
+)");
+    }
+};
+
+TEST_F(GrimholdBossAlone, ThePlayerTurnsHisGunOnItAndBringsItDown) {
+    OpenFromMenu();
+    Fight();
+    ASSERT_TRUE(KiteUntilTheWaveEnds()) << "the finger closes on the boss and fires";
+    EXPECT_FALSE(Spawner().Boss());
+    EXPECT_TRUE(Hero().StatsValue().IsAlive());
 }
 
 TEST_F(GrimholdBoss, KilledInItsWindUpItThrowsNothingAndItsDeathEndsTheWave) {

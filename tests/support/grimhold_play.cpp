@@ -9,6 +9,7 @@
 #include "modes/grimhold/base/base_presenter.h"
 #include "modes/grimhold/days/game_state_handler_presenter.h"
 #include "modes/grimhold/doors/door_presenter.h"
+#include "modes/grimhold/enemies/boss_presenter.h"
 #include "modes/grimhold/enemies/enemy_spawner_presenter.h"
 #include "modes/grimhold/player/player_presenter.h"
 #include "modes/grimhold/scene/composite_root.h"
@@ -17,6 +18,13 @@
 namespace tarvelo::grimhold {
 
 using namespace engine;
+
+namespace {
+
+// As near the boss as the ground floor's walls let the player come.
+constexpr float BossStand = 14.2F;
+
+}  // namespace
 
 void GrimholdPlay::OpenFromMenu() {
     player.Open("Menu");
@@ -160,7 +168,12 @@ bool GrimholdPlay::KiteUntilTheWaveEnds(double seconds) {
             if (at.X >= hero.X) right = std::min(right, at.X - hero.X);
         }
         float away = 0;
-        if (std::min(left, right) < 4) {
+        const Ref<BossPresenter> boss = Spawner().Boss();
+        if (left == 99 && right == 99 && boss && boss->StatsValue().IsAlive() && std::abs(hero.Y) < 1) {
+            // Only the boss is left: close on it, to where its throws come down behind the finger.
+            const float stand = boss->Object().Position().X > 0 ? BossStand : -BossStand;
+            away = std::abs(stand - hero.X) < 0.3F ? 0.0F : (stand > hero.X ? 1.0F : -1.0F);
+        } else if (std::min(left, right) < 4) {
             // Toward the wider gap, unless a wall closes it.
             const float roomLeft = std::min(left, hero.X + 14);
             const float roomRight = std::min(right, 14 - hero.X);

@@ -12,7 +12,8 @@ using namespace engine;
 
 void PlayerAttacker::FixedTick() {
     IEntity<EnemyType>* found = _searcher.FindByBox();
-    auto* enemy = dynamic_cast<EnemyPresenter*>(found);
+    // An enemy or a boss; anything else is none.
+    auto* enemy = dynamic_cast<BotPresenter<EnemyType, shell::PlayerType>*>(found);
     _enemy = enemy != nullptr ? found : nullptr;
     const AnimationStates state = _animator.CurrentState();
     if (_enemy != nullptr && state != AnimationStates::Climb && state != AnimationStates::Death) {
