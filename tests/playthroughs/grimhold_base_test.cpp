@@ -362,3 +362,21 @@ TEST_F(GrimholdPlay, ARopeOfABuiltFloorCarriesEnemiesUpToItsDoorDuringAFight) {
 }
 
 }  // namespace tarvelo::grimhold
+
+namespace tarvelo::grimhold {
+
+TEST_F(GrimholdPlay, InTheRescueEachWaveWonRaisesTheNextFloorForNothing) {
+    player.Open("Menu");
+    player.Open("Grimhold", shell::GameMode::FreeROZov);
+    player.Wait(1);
+    EXPECT_FALSE(Root().Base()->Floors()[1]->Builded());
+    Fight();
+    ASSERT_TRUE(KiteUntilTheWaveEnds());
+    EXPECT_TRUE(Root().Base()->Floors()[1]->Builded()) << "the second floor";
+    EXPECT_FALSE(Root().Base()->Floors()[2]->Builded());
+    const BaseUpgradeShop& shop = *Root().Base()->FloorShops().front();
+    EXPECT_EQ(shop.RemainingPrice(), shop.TotalPrice()) << "nothing was paid for it";
+    EXPECT_FALSE(shop.Object().IsActiveSelf()) << "its zone is gone";
+}
+
+}  // namespace tarvelo::grimhold

@@ -87,6 +87,11 @@ void GameStateHandlerPresenter::OnProgressUpdated(const ProgressSpawnedUpdate& p
 }
 
 void GameStateHandlerPresenter::OnWaveDone() {
+    // In the rescue each wave won raises one more floor, for nothing.
+    if (_components.GameMode == GameMode::FreeROZov) {
+        const auto& shops = _components.BasePresenter->FloorShops();
+        if (_currentDay < static_cast<int>(shops.size())) shops[static_cast<std::size_t>(_currentDay)]->Build();
+    }
     _coinsReward = Today().Reward + _components.CoinsSpawner->CoinsValue();
     _components.HudGameStates->OnWaveDone(_coinsReward, [this] { OnRewardMultiply(); });
     _components.CoinsSpawner->TakeReward(Today().Reward);
