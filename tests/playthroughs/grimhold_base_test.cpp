@@ -182,6 +182,7 @@ TEST_F(GrimholdPlay, TheLastKillOpensTheWayOutToTheNextBaseWhichIsFreshButForWha
     shell::GrimholdZData data = RecordAt(0, 5, 6, 6, 2);
     data.WalletData->Value = 500;
     data.PlayersShopValuesData->SpeedLevel = 1;
+    data.PlayersShopValuesData->HealthLevel = 3;  // the last day brings the boss
     OpenWith(data);
     Hero().WeaponHandler().OnUnlock(shell::WeaponType::Bereta);  // as the pedestal sells it
     DoorPresenter& door = GroundDoor();
@@ -242,7 +243,10 @@ TEST_F(GrimholdPlay, TheLastKillOpensTheWayOutToTheNextBaseWhichIsFreshButForWha
 }
 
 TEST_F(GrimholdPlay, HomeRightAfterTheLastKillStillLeadsToAFreshSecondBase) {
-    OpenWith(RecordAt(0, 5, 6, 6, 3));
+    shell::GrimholdZData data = RecordAt(0, 5, 6, 6, 3);
+    data.PlayersShopValuesData->HealthLevel = 3;  // the last day brings the boss
+    OpenWith(data);
+    Hero().WeaponHandler().OnUnlock(shell::WeaponType::Machinegun);
     ASSERT_TRUE(WalkTo(6));
     Fight();
     ASSERT_TRUE(KiteUntilTheWaveEnds());

@@ -169,7 +169,7 @@ bool GrimholdPlay::KiteUntilTheWaveEnds(double seconds) {
         }
         float away = 0;
         const Ref<BossPresenter> boss = Spawner().Boss();
-        if (left == 99 && right == 99 && boss && boss->StatsValue().IsAlive() && std::abs(hero.Y) < 1) {
+        if (EnemiesAlive().empty() && boss && boss->StatsValue().IsAlive() && std::abs(hero.Y) < 1) {
             // Only the boss is left: close on it, to where its throws come down behind the finger.
             const float stand = boss->Object().Position().X > 0 ? BossStand : -BossStand;
             away = std::abs(stand - hero.X) < 0.3F ? 0.0F : (stand > hero.X ? 1.0F : -1.0F);
