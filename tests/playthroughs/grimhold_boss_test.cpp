@@ -140,8 +140,8 @@ TEST_F(GrimholdBoss, KilledInItsWindUpItThrowsNothingAndItsDeathEndsTheWave) {
     EXPECT_EQ(boss->GetAnimator().CurrentState(), AnimationStates::Death);
     const auto bars = Objects().FindAll<Bar>();
     EXPECT_TRUE(std::ranges::any_of(bars, [](const Ref<Bar>& bar) {
-        return bar->Type() == HealthsBarType::BossHP && bar->Fraction() == 0;
-    })) << "its bar is empty";
+        return bar->Type() == HealthsBarType::BossHP && !bar->IsShown();
+    })) << "its bar is gone";
     EXPECT_TRUE(player.WaitUntil([] { return !Days().IsPredicatedStarted(); }, 3)) << "the wave is over";
     player.Wait(2);
     EXPECT_EQ(Count<ProjectilePresenter>(), 0) << "the ball it was winding up never left its hand";

@@ -9,6 +9,7 @@ using namespace engine;
 void Bar::Describe(Fields& fields) {
     Entity::Describe(fields);
     fields.Required("fill", _fill);
+    fields.Required("background", _background);
     fields.Optional("width", _width);
 }
 
@@ -16,17 +17,28 @@ void Bar::Construct(Ref<GameObject> point, bool isEnabled) {
     _point = point;
     _hasPoint = true;
     Object().SetActive(true);
-    (void)isEnabled;
+    OnValueChanged(1, 1);
+    ShowBackground(isEnabled);  // an enemy's shows from its first hit
     OnLateUpdate();
 }
 
+void Bar::ShowBackground(bool isShown) {
+    if (_background->IsActiveSelf() != isShown) _background->SetActive(isShown);
+}
+
 void Bar::OnValueChanged(float value, float maxValue) {
+    if (value <= 0) {
+        _hasPoint = false;
+        ShowBackground(false);
+        return;
+    }
+    ShowBackground(true);
     _fraction = maxValue > 0 ? Clamp01(value / maxValue) : 0;
     _fill->SetLocalScale({_fraction, 1});
     _fill->SetLocalPosition({-_width * 0.5F * (1 - _fraction), _fill->LocalPosition().Y});
 }
 
-void Bar::OnRiseUp() { OnValueChanged(1, 1); }
+void Bar::OnRiseUp() { _hasPoint = static_cast<bool>(_point); }
 
 void Bar::OnLateUpdate() {
     if (!_hasPoint) return;
