@@ -127,6 +127,32 @@ TEST_F(GrimholdBossAlone, ThePlayerTurnsHisGunOnItAndBringsItDown) {
     EXPECT_TRUE(Hero().StatsValue().IsAlive());
 }
 
+TEST_F(GrimholdBoss, AClimbMovesTheNextThrowToTheFloorAbove) {
+    OpenWith(RecordAt(0, 0, 0, 0, 2));  // the second floor bought, and with it the ladder
+    ASSERT_TRUE(WalkTo(10, 5, 0.2F));
+    Fight();
+    WaitForTheBossToStand();
+    Ref<ProjectilePresenter> first;
+    ASSERT_TRUE(player.WaitUntil([&] { return static_cast<bool>(first = Find<ProjectilePresenter>()); }, 8))
+        << "one at the ground floor";
+    HoldStick({0, 1});
+    ASSERT_TRUE(player.WaitUntil([] { return Hero().Movement().CurrentState() == MovementStates::OnLadderTop; }, 6));
+    ReleaseStick();
+    ASSERT_TRUE(WalkTo(6, 4, 0.3F));
+    Ref<ProjectilePresenter> ball;
+    ASSERT_TRUE(player.WaitUntil(
+        [&] {
+            for (const auto& thrown : Objects().FindAll<ProjectilePresenter>()) {
+                if (thrown != first) ball = thrown;
+            }
+            return static_cast<bool>(ball);
+        },
+        8));
+    ASSERT_TRUE(player.WaitUntil([&] { return !ball || ball->IsDangerous(); }, 4));
+    ASSERT_TRUE(ball);
+    EXPECT_NEAR(ball->Object().Position().Y, 6.6F, 1.05F) << "the next comes down on the floor he climbed to";
+}
+
 TEST_F(GrimholdBoss, KilledInItsWindUpItThrowsNothingAndItsDeathEndsTheWave) {
     OpenFromMenu();
     Fight();

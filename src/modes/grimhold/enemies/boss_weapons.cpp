@@ -26,6 +26,7 @@ IStats* PlayerStats(const Collider& other) {
 void ProjectilePresenter::Describe(Fields& fields) {
     Entity::Describe(fields);
     fields.Required("collider", _collider);
+    fields.Optional("roller", _roller);
     fields.Required("body", _body);
     fields.Required("model", _model);
     fields.Optional("launchPower", _launchPower);
@@ -37,6 +38,7 @@ void ProjectilePresenter::Describe(Fields& fields) {
 void ProjectilePresenter::Construct(float damage) {
     _damage = damage;
     _body->SetGravityScale(0);
+    if (_roller) _roller->SetEnabled(false);
 }
 
 void ProjectilePresenter::Launch(Vec2 aim, Vec2 target) {
@@ -59,6 +61,7 @@ Routine ProjectilePresenter::Flight(Vec2 aim, Vec2 target) {
         const Vec2 direction = velocity.Length() > 1e-5F ? velocity.Normalized() : Vec2{};
         turn = {direction.X, 0};
         _collider->SetEnabled(true);
+        if (_roller) _roller->SetEnabled(true);
     }
     _body->SetGravityScale(1);
     _body->AddImpulse(turn * _moveSpeed);

@@ -34,6 +34,7 @@ private:
     void Explode();
 
     engine::Ref<engine::Collider> _collider;
+    engine::Ref<engine::Collider> _roller;  // what it rolls on once it has come down; nothing stops it on the way
     engine::Ref<engine::RigidBody> _body;
     engine::Ref<engine::GameObject> _model;
     float _launchPower = 1;
