@@ -50,6 +50,7 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
     registry.Add<PlayerUpgradeShop, WeaponUpgradeShop, DoorUpgradeShop, UnlockableWeaponShop, UnlockableWeaponView,
                  PopupMenu>();
     registry.Add<PlayerUpgradeProduct, DoorUpgradeProduct, WeaponUpgradeProduct, ChoosedWeaponView>();
+    registry.Add<DroneUpgradeProduct, AllyUpgradeProduct, AllyRecruitProduct>();
     registry.Add<WUIPresenter, WorldUiDetector, WeaponButtonView>();
     registry.AddTasks<GetNearbyPlayer, GetMinDistancePlayer, GetNearbyDoor>();
     registry.AddTasks<SetEnemyMovement, SetEnemyAttack, SetDoorAttack>();

@@ -38,6 +38,8 @@ class LoadSceneButton;
 
 namespace tarvelo::grimhold {
 
+class IAllySpawner;
+
 class WalletView : public IWalletView {
 public:
     void Describe(engine::Fields& fields);
@@ -301,6 +303,7 @@ struct HUDComponents {
     IWeaponHandler* WeaponHandler = nullptr;
     IGameStates* GameStatesHandler = nullptr;
     IShopEventHandler* ShopEventHandler = nullptr;
+    IAllySpawner* AllySpawner = nullptr;
     std::vector<IFireWeaponUpgrade*> FireWeaponUpgrades;
     std::vector<IUnlockableFloorView*> UnlockableFloorViews;
 };

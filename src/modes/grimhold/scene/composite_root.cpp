@@ -150,6 +150,7 @@ void CompositeRoot::Construct(shell::CompositeMaster& master) {
     hudComponents.GameStatesHandler = _gameStateHandlerPresenter.Get();
     hudComponents.WeaponHandler = &_playerPresenter->WeaponHandler();
     hudComponents.ShopEventHandler = _walletPresenter.Get();
+    hudComponents.AllySpawner = _alliesSpawnerPresenter.Get();
     hudComponents.FireWeaponUpgrades = _playerPresenter->FireWeapons();
     hudComponents.ConfetyFX = _camerasHandler->ConfetyFX();
     hudComponents.UnlockableFloorViews = baseComponents.UnlockableFloorsView;
