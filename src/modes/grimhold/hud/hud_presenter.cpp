@@ -12,6 +12,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "modes/grimhold/allies/combat_drone_presenter.h"
+#include "modes/grimhold/hud/tutorial_presenter.h"
+#include "modes/grimhold/hud/wui_presenter.h"
 #include "modes/grimhold/weapons/fire_weapon_presenter.h"
 #include "services/ads/ads_service.h"
 #include "shell/boot/composite_master.h"
@@ -411,6 +413,7 @@ void HUDPresenter::Describe(Fields& fields) {
     fields.Optional("sandboxButton", _sandboxButton);
     fields.Optional("bossHPBarPosition", _bossHPBarPosition);
     fields.Required("loadNextBaseWindow", _loadNextBaseWindow);
+    fields.Optional("tutorPresenter", _tutorPresenter);
 }
 
 void HUDPresenter::Construct(const HUDComponents& components) {
@@ -446,7 +449,14 @@ void HUDPresenter::Construct(const HUDComponents& components) {
     _progressBar.SetActive(false);
     _loadNextBaseWindow.Construct(components.Camera, components.ConfetyFX, components.Notification, components.GameMode,
                                   *this);
+    if (_tutorPresenter && components.DoorEntities != nullptr && components.ShopEntities != nullptr &&
+        components.GameState != nullptr && components.WuiPresenter != nullptr) {
+        _tutorPresenter->Construct(*components.Data, components.Player, *components.DoorEntities,
+                                   *components.ShopEntities, *components.GameState, *components.WuiPresenter, _isEvent);
+    }
 }
+
+shell::IHintDisabler* HUDPresenter::HintDisabler() const { return _tutorPresenter.Get(); }
 
 Vec2 HUDPresenter::Direction() const { return _joystick->Direction(); }
 
