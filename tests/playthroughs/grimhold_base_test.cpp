@@ -50,7 +50,7 @@ float Percent(DoorPresenter& door) { return 100 * door.StatsValue().Health() / d
 }  // namespace
 
 TEST_F(GrimholdPlay, EnemiesBeatTheDoorDownBandByBandAndThePlayerMendsItPlankByPlank) {
-    OpenFromMenu();
+    OpenFromMenu(true);
     DoorPresenter& door = GroundDoor();
     EXPECT_EQ(door.FixIcon()->Object().LocalScale().X, 0) << "nothing to mend yet";
     ASSERT_TRUE(WalkTo(-10));  // out of reach of the door

@@ -113,7 +113,7 @@ protected:
 };
 
 TEST_F(GrimholdBases, EveryWaveOfTheFiveBasesIsWonWithTheStickAndThenTheDaysGoOnPastThem) {
-    OpenFromMenu();
+    OpenFromMenu(true);  // the tutorial's own play-through follows its arrows
     float worstFrame = 0;
     for (const Day& day : FiveBases) {
         SCOPED_TRACE(day.Label);

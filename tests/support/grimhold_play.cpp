@@ -26,8 +26,13 @@ constexpr float BossStand = 14.2F;
 
 }  // namespace
 
-void GrimholdPlay::OpenFromMenu() {
+void GrimholdPlay::OpenFromMenu(bool taught) {
     player.Open("Menu");
+    if (taught) {
+        shell::GrimholdZData data;
+        data.TutorProgressData->TutorDone = true;
+        Master().SessionProgressService().SetGrimholdZData(data);
+    }
     player.Tap("BaseDefenceButton");
     EXPECT_TRUE(player.WaitUntil([] { return Scenes().ActiveName() == "Grimhold"; }, 3));
     player.Wait(0.8);
@@ -57,6 +62,7 @@ shell::GrimholdZData GrimholdPlay::RecordAt(int baseNumber, int wave, int curren
     data.ProgressData->WaveNumber = wave;
     data.GameStateData->CurrentDay = currentDay;
     data.GameStateData->AllDays = allDays;
+    data.TutorProgressData->TutorDone = true;
     // The ground floor's record is filled from the base; the ones after it say which are bought.
     data.BaseData->FloorDatas.resize(4);
     for (int floor = 2; floor <= 4; ++floor) {

@@ -18,12 +18,13 @@ class PlayerPresenter;
 /// Plays the shipped base-defence scene with a thumb on the stick.
 class GrimholdPlay : public ServicesTest {
 protected:
-    /// Fresh, from the menu's button.
-    void OpenFromMenu();
+    /// Fresh, from the menu's button; `taught`, as one who has been through the tutorial and no further.
+    void OpenFromMenu(bool taught = false);
     /// As a player whose record is this, from the menu's button.
     void OpenWith(const shell::GrimholdZData& data, shell::GameMode mode = shell::GameMode::Default);
 
-    /// A record on that day of a base, with the upper floors up to `builtUpTo` bought (1 is only the ground floor).
+    /// A record on that day of a base, with the upper floors up to `builtUpTo` bought (1 is only the ground floor), of
+    /// a player who has been through the tutorial.
     static shell::GrimholdZData RecordAt(int baseNumber, int wave, int currentDay, int allDays, int builtUpTo = 1);
 
     static CompositeRoot& Root();

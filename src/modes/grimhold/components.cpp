@@ -23,6 +23,7 @@
 #include "modes/grimhold/hud/bar.h"
 #include "modes/grimhold/hud/hud_presenter.h"
 #include "modes/grimhold/hud/load_next_base_window.h"
+#include "modes/grimhold/hud/tutorial_presenter.h"
 #include "modes/grimhold/hud/weapon_buttons.h"
 #include "modes/grimhold/hud/wui_presenter.h"
 #include "modes/grimhold/player/character_blinker.h"
@@ -50,6 +51,8 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
     registry.Add<PlayerUpgradeShop, WeaponUpgradeShop, DoorUpgradeShop, UnlockableWeaponShop, UnlockableWeaponView,
                  PopupMenu>();
     registry.Add<PlayerUpgradeProduct, DoorUpgradeProduct, WeaponUpgradeProduct, ChoosedWeaponView>();
+    registry.Add<DroneUpgradeProduct, AllyUpgradeProduct, AllyRecruitProduct>();
+    registry.Add<TutorialPresenter>();
     registry.Add<WUIPresenter, WorldUiDetector, WeaponButtonView>();
     registry.AddTasks<GetNearbyPlayer, GetMinDistancePlayer, GetNearbyDoor>();
     registry.AddTasks<SetEnemyMovement, SetEnemyAttack, SetDoorAttack>();

@@ -159,6 +159,12 @@ void AlliesSpawnerPresenter::OnBuy() {
     ++_data->AllyRecruitData->Count;
 }
 
+void AlliesSpawnerPresenter::OnUpgrade() {
+    for (const Ref<AllyPresenter>& ally : _allies) {
+        if (ally) ally->WeaponPresenter().UpgradeStats();
+    }
+}
+
 Ref<GameObject> AlliesSpawnerPresenter::TakeDefencePoint() {
     for (const Ref<DefencePoint>& point : _defencePoints) {
         if (!point || point->IsBusy() || !point->IsActiveAndEnabled()) continue;

@@ -129,6 +129,8 @@ class IAllySpawner {
 public:
     virtual ~IAllySpawner() = default;
     virtual void OnBuy() = 0;
+    /// The recruits' rifles went up a level: each one standing now gains it.
+    virtual void OnUpgrade() = 0;
 };
 
 /// Brings back the recruits hired on this base, one a second, and places every new one.
@@ -140,6 +142,7 @@ public:
     void Construct(shell::GrimholdZData& data, engine::Ref<engine::GameObject> alliesContainer, IFactory& factory,
                    IShop& shop, ShopCollisionHandler& shopCollisionHandler);
     void OnBuy() override;
+    void OnUpgrade() override;
 
     const std::vector<engine::Ref<AllyPresenter>>& Allies() const { return _allies; }
 

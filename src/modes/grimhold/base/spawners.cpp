@@ -35,6 +35,28 @@ void BaseSpawnerPresenter::Construct(IFactory& factory, Ref<GameObject> parentCo
     if (onSpawned) onSpawned(*_spawnedBase, allySpawner, enemySpawner, ropeHandler);
 }
 
+namespace {
+
+template <class T>
+const std::vector<Ref<T>>& None() {
+    static const std::vector<Ref<T>> none;
+    return none;
+}
+
+}  // namespace
+
+const std::vector<Ref<DoorPresenter>>& BaseSpawnerPresenter::Doors() const {
+    return _spawnedBase ? _spawnedBase->DoorHandler().DoorPresenters() : None<DoorPresenter>();
+}
+
+const std::vector<Ref<ShopCollisionPresenter>>& BaseSpawnerPresenter::Shops() const {
+    return _spawnedBase ? _spawnedBase->Shops() : None<ShopCollisionPresenter>();
+}
+
+const std::vector<Ref<BaseUpgradeShop>>& BaseSpawnerPresenter::BuildShops() const {
+    return _spawnedBase ? _spawnedBase->FloorShops() : None<BaseUpgradeShop>();
+}
+
 void PlayerSpawnerPresenter::Construct(IFactory& factory, shell::GameMode gameMode,
                                        const std::function<void(PlayerPresenter&)>& onSpawned) {
     Spawner::Construct(factory);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "modes/grimhold/base/base_presenter.h"
+#include "modes/grimhold/days/tutor_info.h"
 #include "modes/grimhold/scene/factory.h"
 
 namespace tarvelo::grimhold {
@@ -24,7 +25,7 @@ struct BasesConfig {
 };
 
 /// Builds the base of the current base number.
-class BaseSpawnerPresenter : public Spawner<BaseType> {
+class BaseSpawnerPresenter : public Spawner<BaseType>, public IDoorEntities, public IShopEntities {
 public:
     using OnSpawned = std::function<void(BasePresenter&, IAllySpawner*, IEnemySpawner*, IRopeHandler*)>;
 
@@ -32,6 +33,9 @@ public:
     void Construct(IFactory& factory, engine::Ref<engine::GameObject> parentConteiner, shell::ProgressData& progress,
                    const BaseComponents& baseComponents, const OnSpawned& onSpawned, shell::GameMode gameMode);
     engine::Ref<BasePresenter> SpawnedBase() const { return _spawnedBase; }
+    const std::vector<engine::Ref<DoorPresenter>>& Doors() const override;
+    const std::vector<engine::Ref<ShopCollisionPresenter>>& Shops() const override;
+    const std::vector<engine::Ref<BaseUpgradeShop>>& BuildShops() const override;
 
 private:
     BasesConfig _basesConfig;

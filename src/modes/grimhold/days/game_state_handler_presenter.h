@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/content/config.h"
+#include "modes/grimhold/days/tutor_info.h"
 #include "modes/grimhold/doors/door_handler.h"
 #include "modes/grimhold/enemies/enemy_spawner_presenter.h"
 #include "modes/grimhold/player/player_presenter.h"
@@ -89,14 +90,6 @@ public:
 class FullRaid {
 public:
     void Start(const std::function<void()>& onDone);
-};
-
-/// The tutorial's view of the day flow.
-class ITutorInfo {
-public:
-    virtual ~ITutorInfo() = default;
-    virtual bool IsPredicatedStarted() const = 0;
-    virtual bool IsPredicatedReached() const = 0;
 };
 
 struct GameStateComponents {

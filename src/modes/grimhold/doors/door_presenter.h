@@ -7,6 +7,7 @@
 #include "engine/content/config.h"
 #include "engine/storage/nested.h"
 #include "modes/grimhold/base/guid_object.h"
+#include "modes/grimhold/days/tutor_info.h"
 #include "modes/grimhold/doors/door_damage_handler.h"
 #include "modes/grimhold/doors/door_fix_handler.h"
 #include "modes/grimhold/doors/props_stats_holder.h"
@@ -40,7 +41,7 @@ private:
 
 /// A door of the base: enemies beat on it until its planks are gone, the player mends it between fights, and the
 /// ground-floor one opens when the base is won.
-class DoorPresenter : public shell::CoroutineHost<Entity<PropsType>>, public IStats {
+class DoorPresenter : public shell::CoroutineHost<Entity<PropsType>>, public IStats, public ITutorInfo {
 public:
     DoorPresenter();
     ~DoorPresenter() override;
@@ -55,8 +56,9 @@ public:
     IStatsUpgrade& StatsUpgrade() { return *_stats; }
     PropsStatsHolder& Stats() { return *_stats; }
     bool IsBroken() const { return FixHandler->IsBroken(); }
-    bool IsPredicatedReached() const { return IsBroken(); }
-    bool IsPredicatedStarted() const { return FixHandler->FixStarted(); }
+    /// For the tutorial: some plank is down; the player stands in the repair zone.
+    bool IsPredicatedReached() const override { return IsBroken(); }
+    bool IsPredicatedStarted() const override { return FixHandler->FixStarted(); }
 
     const std::vector<engine::Ref<DoorPart>>& Parts() const { return _doorParts; }
     /// The planks that are down, the last broken on top.

@@ -11,6 +11,10 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "modes/grimhold/allies/combat_drone_presenter.h"
+#include "modes/grimhold/hud/tutorial_presenter.h"
+#include "modes/grimhold/hud/wui_presenter.h"
+#include "modes/grimhold/weapons/fire_weapon_presenter.h"
 #include "services/ads/ads_service.h"
 #include "shell/boot/composite_master.h"
 #include "shell/scenes/load_scene_button.h"
@@ -409,6 +413,7 @@ void HUDPresenter::Describe(Fields& fields) {
     fields.Optional("sandboxButton", _sandboxButton);
     fields.Optional("bossHPBarPosition", _bossHPBarPosition);
     fields.Required("loadNextBaseWindow", _loadNextBaseWindow);
+    fields.Optional("tutorPresenter", _tutorPresenter);
 }
 
 void HUDPresenter::Construct(const HUDComponents& components) {
@@ -416,8 +421,15 @@ void HUDPresenter::Construct(const HUDComponents& components) {
     _homeButton->Construct(*components.CompositeMaster);
     if (_sandboxButton) _sandboxButton->Construct(*components.CompositeMaster);
     _attentionArrow.Construct(components.Camera, *components.Player, *this);
+    // The drone is made only when it is bought, so its gun is looked for at each purchase.
+    auto* weapons = dynamic_cast<FireWeaponHandler*>(components.WeaponHandler);
+    const auto droneGun = [weapons]() -> IFireWeaponUpgrade* {
+        const Ref<CombatDronePresenter> drone = weapons != nullptr ? weapons->Drone() : nullptr;
+        return drone ? &drone->Weapon() : nullptr;
+    };
     _shop.Construct(*components.Data, components.UpgradeFX, *components.ShopEventHandler, components.PopupMenu,
-                    components.UnlockableFloorViews, _backpackHandler, components.FireWeaponUpgrades, *this);
+                    components.AllySpawner, components.UnlockableFloorViews, _backpackHandler,
+                    components.FireWeaponUpgrades, droneGun, *this);
     if (components.GameMode == shell::GameMode::FreeROZov) {
         _gameState.Construct(_windowsViewHandler, *components.GameStatesHandler, _eventCalendar, _progressBar,
                              _backpackHandler, *components.AdService, components.GameMode, *this);
@@ -437,7 +449,14 @@ void HUDPresenter::Construct(const HUDComponents& components) {
     _progressBar.SetActive(false);
     _loadNextBaseWindow.Construct(components.Camera, components.ConfetyFX, components.Notification, components.GameMode,
                                   *this);
+    if (_tutorPresenter && components.DoorEntities != nullptr && components.ShopEntities != nullptr &&
+        components.GameState != nullptr && components.WuiPresenter != nullptr) {
+        _tutorPresenter->Construct(*components.Data, components.Player, *components.DoorEntities,
+                                   *components.ShopEntities, *components.GameState, *components.WuiPresenter, _isEvent);
+    }
 }
+
+shell::IHintDisabler* HUDPresenter::HintDisabler() const { return _tutorPresenter.Get(); }
 
 Vec2 HUDPresenter::Direction() const { return _joystick->Direction(); }
 

@@ -38,6 +38,13 @@ class LoadSceneButton;
 
 namespace tarvelo::grimhold {
 
+class IAllySpawner;
+class IDoorEntities;
+class IShopEntities;
+class ITutorInfo;
+class TutorialPresenter;
+class WUIPresenter;
+
 class WalletView : public IWalletView {
 public:
     void Describe(engine::Fields& fields);
@@ -295,12 +302,17 @@ struct HUDComponents {
     shell::GameMode GameMode = shell::GameMode::Default;
     services::AdsService* AdService = nullptr;
     IPopupMenu* PopupMenu = nullptr;
+    ITutorInfo* GameState = nullptr;
     engine::Ref<engine::ParticleSystem> UpgradeFX;
     engine::Ref<engine::ParticleSystem> ConfetyFX;
     INotification* Notification = nullptr;
     IWeaponHandler* WeaponHandler = nullptr;
     IGameStates* GameStatesHandler = nullptr;
     IShopEventHandler* ShopEventHandler = nullptr;
+    IAllySpawner* AllySpawner = nullptr;
+    WUIPresenter* WuiPresenter = nullptr;
+    IShopEntities* ShopEntities = nullptr;
+    IDoorEntities* DoorEntities = nullptr;
     std::vector<IFireWeaponUpgrade*> FireWeaponUpgrades;
     std::vector<IUnlockableFloorView*> UnlockableFloorViews;
 };
@@ -330,6 +342,8 @@ public:
     engine::Ref<engine::GameObject> BossHPBarPosition() const { return _bossHPBarPosition; }
     const ProgressBar& GetProgressBar() const { return _progressBar; }
     const Calendar& GetCalendar() const { return _calendar; }
+    /// The tutorial, when the HUD has one.
+    shell::IHintDisabler* HintDisabler() const;
 
 private:
     void OnDestroy() override { _gameState.Dispose(); }
@@ -349,6 +363,7 @@ private:
     engine::Ref<shell::LoadSceneButton> _homeButton;
     engine::Ref<shell::LoadSceneButton> _sandboxButton;
     engine::Ref<engine::GameObject> _bossHPBarPosition;
+    engine::Ref<TutorialPresenter> _tutorPresenter;
     bool _isEvent = false;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/input/input_state.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/camera.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "modes/grimhold/shop/shop.h"
 #include "modes/grimhold/shop/unlockable_weapon_shop.h"
@@ -14,6 +15,7 @@ using namespace engine;
 void WUIPresenter::Describe(Fields& fields) {
     fields.Required("popupMenu", _popupMenu);
     fields.Required("weaponView", _weaponView);
+    fields.Optional("worldArrow", _worldArrow);
 }
 
 void WorldUiDetector::Describe(Fields& fields) {

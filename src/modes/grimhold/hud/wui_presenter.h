@@ -6,8 +6,9 @@
 #include "shell/scenes/game_mode.h"
 
 namespace tarvelo::engine {
+class CanvasGroup;
 class Image;
-}
+}  // namespace tarvelo::engine
 
 namespace tarvelo::grimhold {
 
@@ -22,10 +23,13 @@ public:
 
     engine::Ref<grimhold::PopupMenu> PopupMenu() const { return _popupMenu; }
     engine::Ref<grimhold::UnlockableWeaponView> UnlockableWeaponView() const { return _weaponView; }
+    /// The tutorial's arrow over things in the world.
+    engine::Ref<engine::CanvasGroup> WorldArrow() const { return _worldArrow; }
 
 private:
     engine::Ref<grimhold::PopupMenu> _popupMenu;
     engine::Ref<grimhold::UnlockableWeaponView> _weaponView;
+    engine::Ref<engine::CanvasGroup> _worldArrow;
     shell::GameMode _gameMode = shell::GameMode::Default;
 };
 

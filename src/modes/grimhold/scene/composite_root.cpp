@@ -150,6 +150,11 @@ void CompositeRoot::Construct(shell::CompositeMaster& master) {
     hudComponents.GameStatesHandler = _gameStateHandlerPresenter.Get();
     hudComponents.WeaponHandler = &_playerPresenter->WeaponHandler();
     hudComponents.ShopEventHandler = _walletPresenter.Get();
+    hudComponents.AllySpawner = _alliesSpawnerPresenter.Get();
+    hudComponents.GameState = _gameStateHandlerPresenter.Get();
+    hudComponents.WuiPresenter = _wuiPresenter.Get();
+    hudComponents.ShopEntities = _baseSpawnerPresenter.Get();
+    hudComponents.DoorEntities = _baseSpawnerPresenter.Get();
     hudComponents.FireWeaponUpgrades = _playerPresenter->FireWeapons();
     hudComponents.ConfetyFX = _camerasHandler->ConfetyFX();
     hudComponents.UnlockableFloorViews = baseComponents.UnlockableFloorsView;
@@ -212,7 +217,7 @@ void CompositeRoot::Construct(shell::CompositeMaster& master) {
                              &master.EventRewardHandler());
     _natureEnvironmentHandler->Construct(_gameMode);
     if (_eventRewardPresenter) {
-        _eventRewardPresenter->Construct(master, nullptr, &_hudPresenter->EventWindowDisplay());
+        _eventRewardPresenter->Construct(master, _hudPresenter->HintDisabler(), &_hudPresenter->EventWindowDisplay());
     }
 }
 

@@ -58,12 +58,14 @@ void Shop::Describe(Fields& fields) {
     fields.Optional("upgradeViews", _upgradeViews);
     fields.Optional("weaponUpgradeProducts", _weaponUpgradeProducts);
     fields.Optional("choosedWeaponView", _choosedWeaponView);
+    fields.Optional("allyRecruitsUpgradeProduct", _allyRecruitsUpgradeProduct);
 }
 
 void Shop::Construct(shell::GrimholdZData& data, Ref<ParticleSystem> upgradeFX, IShopEventHandler& shopEventHandler,
-                     IPopupMenu* popupMenu, std::vector<IUnlockableFloorView*> unlockableFloorViews,
-                     IBackpackHandler& backpackHandler, const std::vector<IFireWeaponUpgrade*>& fireWeaponUpgrades,
-                     Component& owner) {
+                     IPopupMenu* popupMenu, IAllySpawner* allySpawner,
+                     std::vector<IUnlockableFloorView*> unlockableFloorViews, IBackpackHandler& backpackHandler,
+                     const std::vector<IFireWeaponUpgrade*>& fireWeaponUpgrades,
+                     std::function<IFireWeaponUpgrade*()> droneGun, Component& owner) {
     _weaponData = &*data.WeaponsData;
     _upgradeFX = std::move(upgradeFX);
     _popupMenu = popupMenu;
@@ -73,7 +75,11 @@ void Shop::Construct(shell::GrimholdZData& data, Ref<ParticleSystem> upgradeFX, 
     if (_popupMenu != nullptr) _popupMenu->Construct();
     if (_choosedWeaponView) _choosedWeaponView->Construct(*_weaponData);
     const auto update = [this] { Update(); };
-    for (const Ref<UpgradeView>& view : _upgradeViews) view->Construct(data, _upgradeFX, shopEventHandler, update);
+    for (const Ref<UpgradeView>& view : _upgradeViews) {
+        view->Construct(data, _upgradeFX, shopEventHandler, update);
+        if (auto* drone = dynamic_cast<DroneUpgradeProduct*>(view.Get())) drone->SetLiveGun(droneGun);
+        if (auto* allies = dynamic_cast<AllyUpgradeProduct*>(view.Get())) allies->SetAllySpawner(allySpawner);
+    }
     for (const Ref<WeaponUpgradeProduct>& product : _weaponUpgradeProducts) {
         for (IFireWeaponUpgrade* weapon : fireWeaponUpgrades) {
             if (weapon->WeaponType() == product->WeaponType()) {
@@ -82,6 +88,7 @@ void Shop::Construct(shell::GrimholdZData& data, Ref<ParticleSystem> upgradeFX, 
         }
         product->Object().SetActive(false);
     }
+    if (_allyRecruitsUpgradeProduct) _allyRecruitsUpgradeProduct->Construct(data, _upgradeFX, allySpawner);
 }
 
 void Shop::Update() {
@@ -123,6 +130,36 @@ void Shop::OnWeaponUpgrade() {
         if (found == _weaponUpgradeProducts.end()) continue;
         OpenMenu(**found);
         (*found)->Initialize();
+    }
+    if (std::ranges::find(_weaponData->BoughtWeapons, shell::WeaponType::CombatDrone) ==
+        _weaponData->BoughtWeapons.end()) {
+        return;
+    }
+    for (const Ref<UpgradeView>& view : _upgradeViews) {
+        auto* drone = dynamic_cast<DroneUpgradeProduct*>(view.Get());
+        if (drone == nullptr || drone->WeaponType() != shell::WeaponType::CombatDrone) continue;
+        OpenMenu(*drone);
+        drone->Initialize();
+        return;
+    }
+}
+
+void Shop::OnAllyRecruit() {
+    HideChosenWeapons();
+    // With no recruits' places in this base there is nobody to hire.
+    if (!_allyRecruitsUpgradeProduct || !_allyRecruitsUpgradeProduct->HasSpawner()) return;
+    OpenMenu(*_allyRecruitsUpgradeProduct);
+    _allyRecruitsUpgradeProduct->Initialize();
+}
+
+void Shop::OnAllyUpgrade() {
+    HideChosenWeapons();
+    for (const Ref<UpgradeView>& view : _upgradeViews) {
+        auto* product = dynamic_cast<AllyUpgradeProduct*>(view.Get());
+        if (product == nullptr) continue;
+        OpenMenu(*product);
+        product->Initialize();
+        return;
     }
 }
 

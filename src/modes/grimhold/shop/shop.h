@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -12,7 +13,9 @@ class Tween;
 
 namespace tarvelo::grimhold {
 
+class AllyRecruitProduct;
 class DoorUpgradeProduct;
+class IAllySpawner;
 class IFireWeaponUpgrade;
 class IShopEventHandler;
 class UpgradeView;
@@ -58,19 +61,20 @@ public:
 
     void Describe(engine::Fields& fields);
     void Construct(shell::GrimholdZData& data, engine::Ref<engine::ParticleSystem> upgradeFX,
-                   IShopEventHandler& shopEventHandler, IPopupMenu* popupMenu,
+                   IShopEventHandler& shopEventHandler, IPopupMenu* popupMenu, IAllySpawner* allySpawner,
                    std::vector<IUnlockableFloorView*> unlockableFloorViews, IBackpackHandler& backpackHandler,
-                   const std::vector<IFireWeaponUpgrade*>& fireWeaponUpgrades, engine::Component& owner);
+                   const std::vector<IFireWeaponUpgrade*>& fireWeaponUpgrades,
+                   std::function<IFireWeaponUpgrade*()> droneGun, engine::Component& owner);
 
     void OnClose() override;
-    void OnAllyRecruit() override {}
+    void OnAllyRecruit() override;
     void OnWeaponUpgrade() override;
     void OnWeaponPedestalExit() override;
     void OnWeaponPedestalEnter(engine::GameObject& menuPlacement) override;
     void OnBaseUpgrade(shell::FloorType type) override;
     void OnPlayerStatsUpgrade(IStatsUpgrade& statsUpgrade) override;
     void OnDoorUpgrade(IStatsUpgrade& statsUpgrade, const std::string& guid) override;
-    void OnAllyUpgrade() override {}
+    void OnAllyUpgrade() override;
 
     /// Refreshes every row, as a purchase may leave the wallet short for the others.
     void Update();
@@ -86,6 +90,7 @@ private:
 
     std::vector<engine::Ref<UpgradeView>> _upgradeViews;
     std::vector<engine::Ref<WeaponUpgradeProduct>> _weaponUpgradeProducts;
+    engine::Ref<AllyRecruitProduct> _allyRecruitsUpgradeProduct;
     engine::Ref<ChoosedWeaponView> _choosedWeaponView;
     std::vector<IUnlockableFloorView*> _unlockableFloorViews;
     engine::Ref<engine::ParticleSystem> _upgradeFX;

@@ -7,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "modes/grimhold/allies/ally_presenter.h"
 #include "modes/grimhold/coins/wallet_presenter.h"
 #include "modes/grimhold/player/stats.h"
 #include "modes/grimhold/weapons/fire_weapon_presenter.h"
@@ -175,6 +176,83 @@ void WeaponUpgradeProduct::BuyUpgrade() {
     ++_data->Level;
     if (_fireWeaponUpgrade != nullptr) _fireWeaponUpgrade->UpgradeStats();
     UpgradeLevel = _data->Level;
+}
+
+DroneUpgradeProduct::DroneUpgradeProduct() = default;
+DroneUpgradeProduct::~DroneUpgradeProduct() = default;
+
+void DroneUpgradeProduct::Describe(Fields& fields) {
+    UpgradeView::Describe(fields);
+    fields.Optional("weaponType", _weaponType);
+    fields.Required("upgradeConfig", _config);
+}
+
+void DroneUpgradeProduct::Construct(shell::GrimholdZData& data, Ref<ParticleSystem> effect,
+                                    IShopEventHandler& shopEventHandler, std::function<void()> update) {
+    UpgradeView::Construct(data, std::move(effect), shopEventHandler, std::move(update));
+    _data = &*data.CombatDroneData;
+    Object().SetActive(false);
+}
+
+void DroneUpgradeProduct::Initialize() {
+    UpgradeLevel = _data->Level;
+    Refresh();
+}
+
+void DroneUpgradeProduct::BuyUpgrade() {
+    ++_data->Level;
+    shell::WeaponData& gun = *_data->DronGunData;
+    gun.Damage += _config->DamageMultiplier;
+    gun.Cooldown -= _config->CooldownMultiplier;
+    // The gun takes its numbers from its own level, so that rises too; and the drone in the air gains it at once.
+    ++gun.Level;
+    if (_liveGun) {
+        if (IFireWeaponUpgrade* live = _liveGun()) live->UpgradeStats();
+    }
+    UpgradeLevel = _data->Level;
+}
+
+AllyUpgradeProduct::AllyUpgradeProduct() = default;
+AllyUpgradeProduct::~AllyUpgradeProduct() = default;
+
+void AllyUpgradeProduct::Describe(Fields& fields) {
+    UpgradeView::Describe(fields);
+    fields.Required("upgradeConfig", _config);
+}
+
+void AllyUpgradeProduct::Construct(shell::GrimholdZData& data, Ref<ParticleSystem> effect,
+                                   IShopEventHandler& shopEventHandler, std::function<void()> update) {
+    UpgradeView::Construct(data, std::move(effect), shopEventHandler, std::move(update));
+    _allyUpgradeShopData = &*data.AllyUpgradeShopData;
+    _weaponData = &*data.AllyUpgradeData->Weapon;
+    UpgradeLevel = _allyUpgradeShopData->Level;
+}
+
+void AllyUpgradeProduct::Initialize() {
+    UpgradeLevel = _weaponData->Level;
+    Refresh();
+}
+
+void AllyUpgradeProduct::BuyUpgrade() {
+    _allyUpgradeShopData->Level = UpgradeLevel;
+    ++_weaponData->Level;
+    _weaponData->Damage += _config->DamageMultiplier;
+    _weaponData->Cooldown -= _config->CooldownMultiplier;
+    // Those who stand guard built their rifles from the old level; the ones hired later read the new one.
+    if (_allySpawner != nullptr) _allySpawner->OnUpgrade();
+    UpgradeLevel = _weaponData->Level;
+}
+
+void AllyRecruitProduct::Construct(shell::GrimholdZData& data, Ref<ParticleSystem> effect, IAllySpawner* allySpawner) {
+    SetEffect(std::move(effect));
+    _allySpawner = allySpawner;
+    _allyRecruitShopData = &*data.AllyRecruitShopData;
+    UpgradeLevel = _allyRecruitShopData->Level;
+}
+
+void AllyRecruitProduct::BuyUpgrade() {
+    ++_allyRecruitShopData->Level;
+    if (_allySpawner != nullptr) _allySpawner->OnBuy();
 }
 
 }  // namespace tarvelo::grimhold

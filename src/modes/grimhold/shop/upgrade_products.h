@@ -19,9 +19,11 @@ class Tween;
 
 namespace tarvelo::grimhold {
 
+class IAllySpawner;
 class IFireWeaponUpgrade;
 class IShopEventHandler;
 class IStatsUpgrade;
+struct WeaponUpgradeConfig;
 
 enum class UpgradeType { Default, Door, Speed, Weapon, Health, AllyRecruit, AllyUpgrade };
 enum class ConfigType { Default, GradeOne, GradeTwo, GradeThree };
@@ -60,6 +62,7 @@ public:
 
 protected:
     virtual void BuyUpgrade() = 0;
+    void SetEffect(engine::Ref<engine::ParticleSystem> effect) { _onUpgradeFX = std::move(effect); }
 
     engine::Ref<engine::Label> NameText;
 
@@ -129,6 +132,67 @@ private:
     shell::WeaponData* _data = nullptr;
     shell::WeaponsData* _weaponsData = nullptr;
     IFireWeaponUpgrade* _fireWeaponUpgrade = nullptr;
+};
+
+/// The combat drone's gun: each level makes it hit harder and fire sooner, the drone in the air as well.
+class DroneUpgradeProduct : public UpgradeView {
+public:
+    using LiveGun = std::function<IFireWeaponUpgrade*()>;
+
+    DroneUpgradeProduct();
+    ~DroneUpgradeProduct() override;
+
+    void Describe(engine::Fields& fields) override;
+    void Construct(shell::GrimholdZData& data, engine::Ref<engine::ParticleSystem> effect,
+                   IShopEventHandler& shopEventHandler, std::function<void()> update) override;
+    void Initialize() override;
+    /// How to reach the gun of the drone that flies now, if one does.
+    void SetLiveGun(LiveGun liveGun) { _liveGun = std::move(liveGun); }
+    shell::WeaponType WeaponType() const { return _weaponType; }
+
+private:
+    void BuyUpgrade() override;
+
+    shell::WeaponType _weaponType = shell::WeaponType::CombatDrone;
+    engine::Config<WeaponUpgradeConfig> _config;
+    shell::CombatDroneData* _data = nullptr;
+    LiveGun _liveGun;
+};
+
+/// The recruits' rifles: each level makes every one of them hit harder and fire sooner, those who stand guard now
+/// and those hired later.
+class AllyUpgradeProduct : public UpgradeView {
+public:
+    AllyUpgradeProduct();
+    ~AllyUpgradeProduct() override;
+
+    void Describe(engine::Fields& fields) override;
+    void Construct(shell::GrimholdZData& data, engine::Ref<engine::ParticleSystem> effect,
+                   IShopEventHandler& shopEventHandler, std::function<void()> update) override;
+    void Initialize() override;
+    void SetAllySpawner(IAllySpawner* allySpawner) { _allySpawner = allySpawner; }
+
+private:
+    void BuyUpgrade() override;
+
+    engine::Config<WeaponUpgradeConfig> _config;
+    shell::AllyUpgradeShopData* _allyUpgradeShopData = nullptr;
+    shell::WeaponData* _weaponData = nullptr;
+    IAllySpawner* _allySpawner = nullptr;
+};
+
+/// Hires one more recruit, who walks to the next free defence point.
+class AllyRecruitProduct : public UpgradeView {
+public:
+    void Construct(shell::GrimholdZData& data, engine::Ref<engine::ParticleSystem> effect, IAllySpawner* allySpawner);
+    using UpgradeView::Construct;
+    bool HasSpawner() const { return _allySpawner != nullptr; }
+
+private:
+    void BuyUpgrade() override;
+
+    shell::AllyRecruitShopData* _allyRecruitShopData = nullptr;
+    IAllySpawner* _allySpawner = nullptr;
 };
 
 }  // namespace tarvelo::grimhold
