@@ -6,9 +6,12 @@
 #include "driver/driver.h"
 #include "engine/core/world.h"
 #include "frame_costs.h"
+#include "modes/grimhold/allies/ally_presenter.h"
+#include "modes/grimhold/allies/combat_drone_presenter.h"
 #include "modes/grimhold/base/base_presenter.h"
 #include "modes/grimhold/days/game_state_handler_presenter.h"
 #include "modes/grimhold/doors/door_presenter.h"
+#include "modes/grimhold/enemies/boss_presenter.h"
 #include "modes/grimhold/enemies/enemy_spawner_presenter.h"
 #include "modes/grimhold/player/player_presenter.h"
 #include "modes/grimhold/scene/composite_root.h"
@@ -66,6 +69,45 @@ void BusiestGrimhold(benchmark::State& state) {
         root->Player()->Attacker().Weapon()->WeaponType() == shell::WeaponType::Shotgun ? 1 : 0;
 }
 BENCHMARK(BusiestGrimhold)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// Base Wars' busiest moment: its last wave with its boss in, every floor built, three recruits and the drone firing
+/// beside the player, who is kept alive; draw lists built, GL aside. No frame should take 8 ms.
+void BusiestBaseWars(benchmark::State& state) {
+    driver::Driver player;
+    player.Open("Menu");
+    shell::GrimholdZData data;
+    data.ProgressData->WaveNumber = 99;  // the spawner holds it to the last
+    data.BaseData->FloorDatas.resize(4);
+    for (int floor = 2; floor <= 4; ++floor) {
+        *data.BaseData->FloorDatas[static_cast<std::size_t>(floor - 1)] = {static_cast<shell::FloorType>(floor), true};
+    }
+    shell::CompositeMaster::Instance()->SessionProgressService().SetBrenkoWarsEventData(data);
+    player.Open("Grimhold", shell::GameMode::BrenkoWars);
+    player.Wait(1);
+    const auto root = Objects().Find<grimhold::CompositeRoot>();
+    root->Player()->WeaponHandler().OnUnlock(shell::WeaponType::CombatDrone);
+    const auto recruits = Objects().Find<grimhold::AlliesSpawnerPresenter>();
+    for (int i = 0; recruits && i < 3; ++i) recruits->OnBuy();
+    player.Wait(6);  // the recruits at their places
+    root->Player()->Object().SetPosition({10.5F, 0.05F});
+    player.Tap("FightButton");
+    (void)player.WaitUntil([&] { return static_cast<bool>(root->EnemySpawner()->Boss()); }, 60);
+    player.Wait(6);  // the boss at its stand, the last of the others at the doors
+
+    std::vector<float> costs;
+    for ([[maybe_unused]] auto iteration : state) {
+        for (int second = 0; second < 6; ++second) {
+            root->Player()->Stats().RiseUp();
+            for (int frame = 0; frame < FramesInASecond; ++frame) RunDrawnFrame(player, costs);
+        }
+    }
+    ReportFrames(state, costs);
+    const auto boss = root->EnemySpawner()->Boss();
+    state.counters["boss_alive"] = boss && boss->StatsValue().IsAlive() ? 1 : 0;
+    state.counters["recruits"] = recruits ? static_cast<double>(recruits->Allies().size()) : 0;
+    state.counters["drone"] = Objects().Find<grimhold::CombatDronePresenter>() ? 1 : 0;
+}
+BENCHMARK(BusiestBaseWars)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tarvelo::bench
