@@ -156,7 +156,8 @@ TEST_F(GrimholdPlay, EachEventTeachesOnlyTheFightButtonAndOnlyOnce) {
         EXPECT_TRUE(Record().TutorProgressData->TutorDone) << "the event's whole lesson";
         EXPECT_FALSE(Record().TutorProgressData->SecondStep);
 
-        OpenWith(Record(), mode);
+        const shell::GrimholdZData saved = Record();
+        OpenWith(saved, mode);
         player.Wait(1.5);
         EXPECT_TRUE(Gone("Finger")) << "not again";
     }
