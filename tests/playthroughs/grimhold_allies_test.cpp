@@ -50,35 +50,6 @@ shell::GrimholdZData WithCoins(shell::GrimholdZData data, int coins) {
     return data;
 }
 
-/// Watches the bullets of a gun's pool come out, and keeps the moments they did.
-class ShotClock {
-public:
-    explicit ShotClock(const FireWeaponPresenter& gun)
-        : _pool(gun.Object().GetComponentsInChildren<BulletPresenter>(Inactive::Include)),
-          _wasFlying(_pool.size(), false) {}
-
-    void Look() {
-        for (std::size_t i = 0; i < _pool.size(); ++i) {
-            const bool flying = _pool[i]->Object().IsActive();
-            if (flying && !_wasFlying[i]) _shots.push_back(Time().Now());
-            _wasFlying[i] = flying;
-        }
-    }
-    int Shots() const { return static_cast<int>(_shots.size()); }
-    /// The shortest time between two shots: the gun's cadence while it fires on.
-    double ShortestGap() const {
-        double gap = 99;
-        for (std::size_t i = 1; i < _shots.size(); ++i) gap = std::min(gap, _shots[i] - _shots[i - 1]);
-        return gap;
-    }
-    bool HasPool() const { return !_pool.empty(); }
-
-private:
-    std::vector<Ref<BulletPresenter>> _pool;
-    std::vector<bool> _wasFlying;
-    std::vector<double> _shots;
-};
-
 }  // namespace
 
 TEST_F(GrimholdPlay, ARecruitBoughtInTheZoneWalksToTheFirstFreePointAndOpensItsZoneOnlyThere) {

@@ -48,34 +48,6 @@ shell::GrimholdZData DroneOnOffer(shell::GrimholdZData data) {
     return data;
 }
 
-/// Counts the shots of a gun: a shot is a bullet of its pool coming out, as the pool lends the same ones again.
-class ShotClock {
-public:
-    explicit ShotClock(const FireWeaponPresenter& gun)
-        : _pool(gun.Object().GetComponentsInChildren<BulletPresenter>(Inactive::Include)),
-          _wasFlying(_pool.size(), false) {}
-
-    void Look() {
-        for (std::size_t i = 0; i < _pool.size(); ++i) {
-            const bool flying = _pool[i]->Object().IsActive();
-            if (flying && !_wasFlying[i]) _shots.push_back(Time().Now());
-            _wasFlying[i] = flying;
-        }
-    }
-    int Shots() const { return static_cast<int>(_shots.size()); }
-    double ShortestGap() const {
-        double gap = 99;
-        for (std::size_t i = 1; i < _shots.size(); ++i) gap = std::min(gap, _shots[i] - _shots[i - 1]);
-        return gap;
-    }
-    bool HasPool() const { return !_pool.empty(); }
-
-private:
-    std::vector<Ref<BulletPresenter>> _pool;
-    std::vector<bool> _wasFlying;
-    std::vector<double> _shots;
-};
-
 }  // namespace
 
 class GrimholdDrone : public GrimholdPlay {

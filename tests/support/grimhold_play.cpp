@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/content/scene_manager.h"
+#include "engine/core/clock.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/collider.h"
 #include "modes/grimhold/base/base_presenter.h"
@@ -13,6 +14,8 @@
 #include "modes/grimhold/enemies/enemy_spawner_presenter.h"
 #include "modes/grimhold/player/player_presenter.h"
 #include "modes/grimhold/scene/composite_root.h"
+#include "modes/grimhold/weapons/bullet_presenter.h"
+#include "modes/grimhold/weapons/fire_weapon_presenter.h"
 #include "shell/progress/session_progress_service.h"
 
 namespace tarvelo::grimhold {
@@ -25,6 +28,24 @@ namespace {
 constexpr float BossStand = 14.2F;
 
 }  // namespace
+
+ShotClock::ShotClock(const FireWeaponPresenter& gun)
+    : _pool(gun.Object().GetComponentsInChildren<BulletPresenter>(Inactive::Include)),
+      _wasFlying(_pool.size(), false) {}
+
+void ShotClock::Look() {
+    for (std::size_t i = 0; i < _pool.size(); ++i) {
+        const bool flying = _pool[i]->Object().IsActive();
+        if (flying && !_wasFlying[i]) _shots.push_back(Time().Now());
+        _wasFlying[i] = flying;
+    }
+}
+
+double ShotClock::ShortestGap() const {
+    double gap = 99;
+    for (std::size_t i = 1; i < _shots.size(); ++i) gap = std::min(gap, _shots[i] - _shots[i - 1]);
+    return gap;
+}
 
 void GrimholdPlay::OpenFromMenu(bool taught) {
     player.Open("Menu");

@@ -15,6 +15,28 @@ class EnemySpawnerPresenter;
 class GameStateHandlerPresenter;
 class PlayerPresenter;
 
+class FireWeaponPresenter;
+class BulletPresenter;
+
+/// Counts the shots of a gun, and keeps their moments: a shot is a bullet of its pool coming out, as the pool lends
+/// the same ones again and again.
+class ShotClock {
+public:
+    explicit ShotClock(const FireWeaponPresenter& gun);
+
+    /// Call once a frame.
+    void Look();
+    int Shots() const { return static_cast<int>(_shots.size()); }
+    /// The shortest time between two shots: the gun's cadence while it fires on.
+    double ShortestGap() const;
+    bool HasPool() const { return !_pool.empty(); }
+
+private:
+    std::vector<engine::Ref<BulletPresenter>> _pool;
+    std::vector<bool> _wasFlying;
+    std::vector<double> _shots;
+};
+
 /// Plays the shipped base-defence scene with a thumb on the stick.
 class GrimholdPlay : public ServicesTest {
 protected:
