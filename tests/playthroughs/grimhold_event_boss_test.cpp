@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/animation/skeleton/animator.h"
 #include "engine/animation/skeleton/bone_follower.h"
 #include "engine/core/clock.h"
 #include "engine/core/game_object.h"
+#include "engine/core/names.h"
 #include "modes/grimhold/days/game_state_handler_presenter.h"
 #include "modes/grimhold/enemies/boss_presenter.h"
 #include "modes/grimhold/enemies/boss_weapons.h"
@@ -127,6 +131,47 @@ TEST_F(GrimholdEventBoss, BrenkoThrowsLowAtTheGroundFloorWindsUpHighForTheUpperO
     player.Wait(0.3);
     EXPECT_TRUE(Plays("Death"));
     EXPECT_TRUE(player.WaitUntil([] { return !Days().IsPredicatedStarted(); }, 3)) << "the wave is over";
+}
+
+}  // namespace tarvelo::grimhold
+
+namespace tarvelo::grimhold {
+
+using namespace engine;
+
+/// Every kind of the two events' ordinary enemies comes out of the factory with its variation.
+TEST_F(GrimholdPlay, TheEventsEnemiesSpawnWithTheirVariations) {
+    const std::vector<std::pair<EnemyType, CharacterVariation>> kinds = {
+        {EnemyType::ToiletVeryLight, CharacterVariation::PlonkoEventDefault},
+        {EnemyType::ToiletLight, CharacterVariation::PlonkoEventDefault},
+        {EnemyType::ToiletFatGuy, CharacterVariation::PlonkoEventDefault},
+        {EnemyType::ToiletMedium, CharacterVariation::PlonkoEventSpider},
+        {EnemyType::ToiletHeavy, CharacterVariation::PlonkoEventSpider},
+        {EnemyType::ToiletElite, CharacterVariation::PlonkoEventFlyable},
+        {EnemyType::ToiletEliteFatGuy, CharacterVariation::PlonkoEventFlyable},
+        {EnemyType::BunnyBlueVerryLight, CharacterVariation::Default},
+        {EnemyType::BunnyPinkLight, CharacterVariation::Default},
+        {EnemyType::CatMedium, CharacterVariation::Default},
+        {EnemyType::DuckHeavy, CharacterVariation::Default},
+        {EnemyType::BrenkoBrownEliteFatGuy, CharacterVariation::Default},
+        {EnemyType::BrenkoYellowFatGuy, CharacterVariation::Default},
+        {EnemyType::WolfElite, CharacterVariation::Default},
+    };
+    std::string groups;
+    for (const auto& [type, variation] : kinds) {
+        groups += "      - {Count: 1, Type: " + std::string(EnumName(type)) + ", PointDesignation: RightPointD}\n";
+    }
+    WriteContent("modes/grimhold/enemies/waves-first.yaml",
+                 "baseNumber: 0\nWaves:\n  - Groups:\n" + groups + "  - Groups: [{Count: 1, Type: VeryLight}]\n");
+    OpenFromMenu();
+    Fight();
+    ASSERT_TRUE(player.WaitUntil([&] { return Spawner().SpawnedEnemies().size() == kinds.size(); }, 30));
+    for (const auto& [type, variation] : kinds) {
+        const auto found =
+            std::ranges::find_if(Spawner().SpawnedEnemies(), [&](const auto& enemy) { return enemy->Type() == type; });
+        ASSERT_NE(found, Spawner().SpawnedEnemies().end()) << EnumName(type);
+        EXPECT_EQ((*found)->EnemyVariation(), variation) << EnumName(type);
+    }
 }
 
 }  // namespace tarvelo::grimhold
