@@ -25,19 +25,23 @@ using namespace engine;
 
 namespace {
 
-constexpr float StandX = 24;  // where the first base's boss stands
+constexpr float StandX = 24;  // where the events' bosses stand
 
-/// The first base's first wave: one light enemy and then the boss of an event, with the second floor built.
+/// An event's base with its second floor built, and a first wave of one light enemy and then the event's boss.
 class GrimholdEventBoss : public GrimholdPlay {
 protected:
     void Open(const std::string& boss) {
-        WriteContent("modes/grimhold/enemies/waves-first.yaml", R"(
+        const bool isRescue = boss == "ToiletBoss";
+        WriteContent(
+            isRescue ? "modes/grimhold/enemies/waves-rescue.yaml" : "modes/grimhold/enemies/waves-base-wars.yaml",
+            R"(
 baseNumber: 0
 Waves:
   - Groups: [{Count: 1, Type: VeryLight, PointDesignation: LeftPointA}]
-    Boss: {Count: 1, Type: )" + boss + R"(}
+    Boss: {Count: 1, Type: )" +
+                boss + R"(}
 )");
-        OpenWith(RecordAt(0, 0, 0, 0, 2));
+        OpenWith(RecordAt(0, 0, 0, 0, 2), isRescue ? shell::GameMode::FreeROZov : shell::GameMode::BrenkoWars);
         ASSERT_TRUE(WalkTo(10, 5, 0.2F));
         Fight();
         ASSERT_TRUE(player.WaitUntil([] { return static_cast<bool>(Boss()); }, 20));

@@ -5,6 +5,7 @@
 #include "engine/content/content_library.h"
 #include "engine/core/log.h"
 #include "modes/grimhold/base/base_presenter.h"
+#include "modes/grimhold/base/floor_shops.h"
 #include "modes/grimhold/coins/coin_presenter.h"
 #include "modes/grimhold/environment/nature_environment_handler.h"
 #include "services/analytics/analytic_service.h"
@@ -87,6 +88,11 @@ void GameStateHandlerPresenter::OnProgressUpdated(const ProgressSpawnedUpdate& p
 }
 
 void GameStateHandlerPresenter::OnWaveDone() {
+    // In the rescue every won wave adds the next floor; its shop is never paid into.
+    if (_components.GameMode == GameMode::FreeROZov) {
+        const auto& shops = _components.BasePresenter->FloorShops();
+        if (_currentDay < static_cast<int>(shops.size())) shops[static_cast<std::size_t>(_currentDay)]->Build();
+    }
     _coinsReward = Today().Reward + _components.CoinsSpawner->CoinsValue();
     _components.HudGameStates->OnWaveDone(_coinsReward, [this] { OnRewardMultiply(); });
     _components.CoinsSpawner->TakeReward(Today().Reward);
