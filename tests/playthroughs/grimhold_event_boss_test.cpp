@@ -25,7 +25,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float StandX = 24;  // where the events' bosses stand
+constexpr float StandX = 22;  // where the events' bosses stand
 
 /// An event's base with its second floor built, and a first wave of one light enemy and then the event's boss.
 class GrimholdEventBoss : public GrimholdPlay {

@@ -2,6 +2,7 @@
 
 #include "modes/grimhold/aim/aim_system.h"
 #include "modes/grimhold/aim/character_flipper.h"
+#include "modes/grimhold/enemies/boss_presenter.h"
 #include "modes/grimhold/enemies/enemy_presenter.h"
 #include "modes/grimhold/player/character_animator.h"
 #include "modes/grimhold/weapons/fire_weapon_presenter.h"
@@ -12,14 +13,18 @@ using namespace engine;
 
 void PlayerAttacker::FixedTick() {
     IEntity<EnemyType>* found = _searcher.FindByBox();
+    // Ordinary enemies and bosses are targets; anything else in the box is not.
     auto* enemy = dynamic_cast<EnemyPresenter*>(found);
-    _enemy = enemy != nullptr ? found : nullptr;
+    auto* boss = dynamic_cast<BossPresenter*>(found);
+    _enemy = enemy != nullptr || boss != nullptr ? found : nullptr;
     const AnimationStates state = _animator.CurrentState();
     if (_enemy != nullptr && state != AnimationStates::Climb && state != AnimationStates::Death) {
         _flipper.SetHasTarget(true);
         _flipper.Flip(0, *_transform, _enemy->Transform().Position() - _transform->Position());
         if (_animator.CanAnimAim()) _animator.TryPlayAim();
-        const Ref<GameObject> aim = _enemy->Type() == EnemyType::Boss ? _defaultAimPoint : enemy->AimPoint();
+        const Ref<GameObject> aim = _enemy->Type() == EnemyType::Boss ? _defaultAimPoint
+                                    : enemy != nullptr                ? enemy->AimPoint()
+                                                                      : boss->AimPoint();
         if (aim) _aimSystem.CalculatePoint(*aim);
         if (_weaponPresenter != nullptr) _weaponPresenter->Shoot();
         return;
