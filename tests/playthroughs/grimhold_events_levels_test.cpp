@@ -228,3 +228,30 @@ TEST_F(GrimholdEvents, EveryWaveOfBaseWarsIsWonByTheGuardUpToBrenko) {
 }
 
 }  // namespace tarvelo::grimhold
+
+namespace tarvelo::grimhold {
+
+/// A finger that only presses the fight button wins neither event: it falls, or stands where the boss cannot be shot.
+class GrimholdEventsUntouched : public GrimholdEvents, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(GrimholdEventsUntouched, StandingStillThePlayerNeverWinsTheLastWave) {
+    OpenFromBanner(GetParam());
+    int won = 0;
+    for (int wave = 0; wave < 5; ++wave) {
+        if (!player.IsShown("FightButton")) break;
+        Fight();
+        const bool over =
+            player.WaitUntil([] { return !Hero().StatsValue().IsAlive() || !Days().IsPredicatedStarted(); }, 240);
+        if (!over || !Hero().StatsValue().IsAlive()) break;
+        ++won;
+        player.Wait(2.5);
+        if (player.IsShown("RefuseButton")) player.Tap("RefuseButton");
+        player.Wait(0.5);
+        if (IsAdShown()) CloseAd(player);
+    }
+    EXPECT_LT(won, std::string_view(GetParam()) == "Rescue" ? 4 : 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Events, GrimholdEventsUntouched, ::testing::Values("Rescue", "BaseWars"));
+
+}  // namespace tarvelo::grimhold
