@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <set>
 #include <string>
 
 #include "engine/content/scene_manager.h"
@@ -84,6 +85,8 @@ protected:
         ASSERT_TRUE(player.WaitUntil([] { return Scenes().ActiveName() == "Grimhold"; }, 3));
         player.Wait(1);
     }
+
+    std::set<CharacterVariation> carried;  // the variations seen on a rope or a fly path
 
     void TapWhileShown(const std::string& button, int times) {
         for (int i = 0; i < times && player.IsShown(button); ++i) {
@@ -169,6 +172,10 @@ protected:
             ASSERT_TRUE(KiteUntilTheWaveEnds(240,
                                              [&] {
                                                  bossCame = bossCame || static_cast<bool>(Spawner().Boss());
+                                                 for (const Ref<EnemyPresenter>& enemy : EnemiesAlive()) {
+                                                     if (enemy->Movement().IsOnRope())
+                                                         carried.insert(enemy->EnemyVariation());
+                                                 }
                                                  if (EnemiesAlive().empty() && Spawner().Boss()) DuelTheBoss();
                                              }))
                 << "fallen, with " << EnemiesAlive().size() << " enemies left"
@@ -201,6 +208,9 @@ TEST_F(GrimholdEvents, EveryWaveOfTheRescueIsWonAndItEndsWithTheGirlOutOfHerCage
     EXPECT_FALSE(player.IsShown("WalletText"));
     PlayWaves(Rescue, true);
     if (HasFatalFailure()) return;
+    EXPECT_TRUE(carried.contains(CharacterVariation::PlonkoEventSpider)) << "spiders ride the ropes";
+    EXPECT_TRUE(carried.contains(CharacterVariation::PlonkoEventFlyable)) << "flyers the fly path";
+    EXPECT_FALSE(carried.contains(CharacterVariation::PlonkoEventDefault)) << "walkers neither";
 
     const auto reward = Objects().Find<services::GrimholdEventRewardPresenter>();
     ASSERT_TRUE(reward);
