@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <array>
 #include <set>
 #include <string>
@@ -87,6 +88,7 @@ protected:
     }
 
     std::set<CharacterVariation> carried;  // the variations seen on a rope or a fly path
+    float worstFrame = 0;                  // wall-clock milliseconds of the dearest frame in a fight
 
     void TapWhileShown(const std::string& button, int times) {
         for (int i = 0; i < times && player.IsShown(button); ++i) {
@@ -186,6 +188,8 @@ protected:
             if (wave.HasBoss) {
                 EXPECT_TRUE(bossCame) << "the boss came, and fell";
             }
+            worstFrame = std::max(worstFrame, WorstFrameOfTheFight());
+            RecordProperty("worst_fight_frame_ms", std::to_string(worstFrame));
             player.Wait(2.5);
             if (&wave == &waves.back()) {
                 if (HeroPosition().Y > 1) ClimbDown();  // where the duel left him
