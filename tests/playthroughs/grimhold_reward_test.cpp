@@ -28,11 +28,14 @@ Ref<GameObject> Key() { return Objects().Find<services::GrimholdEventRewardPrese
 class GrimholdRescue : public GrimholdPlay {
 protected:
     void SetUp() override {
-        WriteContent("modes/grimhold/enemies/waves-first.yaml", R"(
+        for (const char* waves :
+             {"modes/grimhold/enemies/waves-rescue.yaml", "modes/grimhold/enemies/waves-base-wars.yaml"}) {
+            WriteContent(waves, R"(
 baseNumber: 0
 Waves:
   - Groups: [{Count: 1, Type: VeryLight, PointDesignation: RightPointD}]
 )");
+        }
     }
 
     void OpenTheLastDay() { OpenWith(RecordAt(0, 0, 0, 0), shell::GameMode::FreeROZov); }

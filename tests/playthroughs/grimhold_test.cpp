@@ -323,7 +323,8 @@ TEST_F(GrimholdPlay, TheRescueEventDropsNoCoinsAndKeepsItsOwnRecordAsBaseWarsDoe
     ASSERT_TRUE(KiteUntilTheWaveEnds());
     player.Wait(2.5);
     EXPECT_EQ(progress.BrenkoWarsEventData().GameStateData->AllDays, 1);
-    EXPECT_EQ(progress.BrenkoWarsEventData().WalletData->Value, 20 + 5 * 3);
+    EXPECT_EQ(progress.BrenkoWarsEventData().WalletData->Value,
+              25 + 5 * 3);  // the day's reward and five bunnies' coins
     EXPECT_EQ(progress.GrimholdZData().WalletData->Value, 0);
 }
 

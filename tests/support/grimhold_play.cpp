@@ -177,8 +177,9 @@ float GrimholdPlay::WorstFrameOfTheFight() const {
     return from == costs.end() ? 0 : *std::max_element(from, costs.end());
 }
 
-bool GrimholdPlay::KiteUntilTheWaveEnds(double seconds) {
+bool GrimholdPlay::KiteUntilTheWaveEnds(double seconds, const std::function<void()>& eachStep) {
     for (double waited = 0; waited < seconds; waited += 0.1) {
+        if (eachStep) eachStep();
         if (!Days().IsPredicatedStarted()) {
             ReleaseStick();
             return true;

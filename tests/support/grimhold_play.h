@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -74,7 +75,7 @@ protected:
     /// The dearest frame since the fight button was last tapped, in milliseconds.
     float WorstFrameOfTheFight() const;
     /// Keeps away from the nearest enemy, firing as the player goes, until the wave is over. False after `seconds`.
-    bool KiteUntilTheWaveEnds(double seconds = 150);
+    bool KiteUntilTheWaveEnds(double seconds = 150, const std::function<void()>& eachStep = {});
     /// Until the fight is over, or fails after `seconds`.
     bool WaitForTheWaveEnd(double seconds = 120);
 

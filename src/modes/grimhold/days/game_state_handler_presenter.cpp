@@ -5,6 +5,7 @@
 #include "engine/content/content_library.h"
 #include "engine/core/log.h"
 #include "modes/grimhold/base/base_presenter.h"
+#include "modes/grimhold/base/floor_shops.h"
 #include "modes/grimhold/coins/coin_presenter.h"
 #include "modes/grimhold/environment/nature_environment_handler.h"
 #include "services/analytics/analytic_service.h"

@@ -20,7 +20,7 @@ namespace tarvelo::grimhold {
 using namespace engine;
 
 void BossAttackConfig::Describe(Fields& fields) {
-    fields.Required("Template", Template);
+    fields.Optional("Template", Template);  // none for a boss whose weapon is part of it
     fields.Optional("StartLaunch", StartLaunch);
     fields.Optional("WaitIdle", WaitIdle);
 }
@@ -154,6 +154,7 @@ Routine BossAttaker::Cycle() {
 }
 
 void BossAttaker::Launch() {
+    if (!_parts.SecondConfig->Template) return;
     const Ref<ProjectilePresenter> projectile = Instantiate(_parts.SecondConfig->Template);
     projectile->Object().SetPosition(_parts.ShootPoint->Position());
     projectile->Construct(Damage);

@@ -28,6 +28,10 @@ void NatureEnvironmentHandler::Construct(shell::GameMode gameMode) {
     _currentNightSprite = gorvak && _nightBackgroundGorvak ? _nightBackgroundGorvak : _nightbackground;
     const Sprite ground = gorvak && _groundGorvak ? _groundGorvak : _ground;
     if (_groundSpriteRenderer && ground) _groundSpriteRenderer->SetSprite(ground);
+    // The trees are Base Wars' own; the other modes leave them out.
+    for (const auto& tree : _treeSpriteRenderers) {
+        if (tree) tree->SetEnabled(gorvak);
+    }
     SetDayEnvironment();
 }
 

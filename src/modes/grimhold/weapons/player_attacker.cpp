@@ -2,6 +2,7 @@
 
 #include "modes/grimhold/aim/aim_system.h"
 #include "modes/grimhold/aim/character_flipper.h"
+#include "modes/grimhold/enemies/boss_presenter.h"
 #include "modes/grimhold/enemies/enemy_presenter.h"
 #include "modes/grimhold/player/character_animator.h"
 #include "modes/grimhold/weapons/fire_weapon_presenter.h"

@@ -1,0 +1,271 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <array>
+#include <set>
+#include <string>
+
+#include "engine/content/scene_manager.h"
+#include "engine/core/game_object.h"
+#include "engine/core/names.h"
+#include "modes/grimhold/base/base_presenter.h"
+#include "modes/grimhold/base/floor_shops.h"
+#include "modes/grimhold/days/game_state_handler_presenter.h"
+#include "modes/grimhold/enemies/boss_presenter.h"
+#include "modes/grimhold/enemies/boss_weapons.h"
+#include "modes/grimhold/enemies/enemy_presenter.h"
+#include "modes/grimhold/enemies/enemy_spawner_presenter.h"
+#include "modes/grimhold/player/character_movement.h"
+#include "modes/grimhold/player/player_presenter.h"
+#include "modes/grimhold/scene/composite_root.h"
+#include "modes/grimhold/weapons/player_attacker.h"
+#include "services/unlocks/grimhold_event_reward.h"
+#include "shell/progress/session_progress_service.h"
+#include "support/ads.h"
+#include "support/grimhold_play.h"
+
+namespace tarvelo::grimhold {
+
+using namespace engine;
+
+namespace {
+
+constexpr float PlayerZone = -7.5F;
+constexpr float WeaponZone = -3.8F;
+constexpr float Pedestal = 4;
+constexpr float Post = 0;     // where the finger waits for a wave
+constexpr float Ladder = 10;  // from the ground floor to the second
+
+/// One wave of an event, and what the finger does before it.
+struct Wave {
+    const char* Label;
+    bool HasBoss = false;
+    bool BuysAGun = false;  // Base Wars only: at the pedestal, when it has one to sell
+    int GunLevels = 0;
+    int HealthLevels = 0;
+};
+
+constexpr std::array Rescue{
+    Wave{"walkers"},
+    Wave{"spiders"},
+    Wave{"flyers"},
+    Wave{"all three and the toilet boss", true},
+};
+
+constexpr std::array BaseWars{
+    Wave{"bunnies"},
+    Wave{"bunnies and a rope", false, true, 1, 1},
+    Wave{"cats", false, true, 1, 1},
+    Wave{"a duck", false, true, 2, 2},
+    Wave{"the bears, a wolf and Brenko", true, true, 2, 2},
+};
+
+std::string InHand() {
+    return std::string(EnumName(Objects().Find<PlayerPresenter>()->Attacker().Weapon()->WeaponType()));
+}
+
+}  // namespace
+
+class GrimholdEvents : public GrimholdPlay {
+protected:
+    /// From the menu's banner, as a player does: a video unlocks it, and "Play" opens it.
+    void OpenFromBanner(const std::string& banner) {
+        player.Open("Menu");
+        player.Tap(banner);
+        player.Wait(1.1);
+        player.Tap("Unlock Now");
+        WatchAd(player);
+        player.Wait(1.5);
+        ASSERT_EQ(player.Read(banner + "Banner/Accept"), "Play");
+        player.Tap("CloseCarousel");
+        player.Tap("UnlockedButton");
+        player.Wait(0.5);
+        player.Tap("UnlockedTiles/" + banner);
+        player.Wait(0.6);
+        player.Tap(banner + "Banner/Accept");
+        ASSERT_TRUE(player.WaitUntil([] { return Scenes().ActiveName() == "Grimhold"; }, 3));
+        player.Wait(1);
+    }
+
+    std::set<CharacterVariation> carried;  // the variations seen on a rope or a fly path
+    float worstFrame = 0;                  // wall-clock milliseconds of the dearest frame in a fight
+
+    void TapWhileShown(const std::string& button, int times) {
+        for (int i = 0; i < times && player.IsShown(button); ++i) {
+            player.Tap(button);
+            player.Wait(0.1);
+        }
+    }
+
+    void ShopFor(const Wave& wave) {
+        if (wave.BuysAGun) {
+            ASSERT_TRUE(WalkTo(Pedestal));
+            player.Wait(0.7);
+            if (player.IsShown("UnlockButton")) player.Tap("UnlockButton");
+            player.Wait(0.2);
+        }
+        if (wave.GunLevels > 0) {
+            ASSERT_TRUE(WalkTo(WeaponZone));
+            player.Wait(0.5);
+            TapWhileShown(InHand() + "Row/Buy", wave.GunLevels);
+        }
+        if (wave.HealthLevels > 0) {
+            ASSERT_TRUE(WalkTo(PlayerZone));
+            player.Wait(0.5);
+            TapWhileShown("HealthRow/Buy", wave.HealthLevels);
+        }
+        RepairGroundDoors(Post);
+    }
+
+    static int BuiltFloors() {
+        int built = 0;
+        for (const auto& floor : Root().Base()->Floors()) built += floor->Object().IsActive() ? 1 : 0;
+        return built;
+    }
+
+    /// With only the boss left: at the ladder, firing, and up or down it as each attack comes, so that the beam or
+    /// the ball finds the floor he has left.
+    void DuelTheBoss() {
+        const Ref<BossPresenter> boss = Spawner().Boss();
+        if (!WalkTo(Ladder, 6, 0.2F)) return;
+        bool wasComing = false;
+        Ref<ProjectilePresenter> ball;
+        const auto alive = [&] { return boss && boss->StatsValue().IsAlive() && Hero().StatsValue().IsAlive(); };
+        for (double waited = 0; waited < 150 && alive() && EnemiesAlive().empty(); waited += 0.05) {
+            // The beam takes aim as the wind-up starts, the ball as it leaves the hand.
+            const bool coming = boss->Type() == EnemyType::ToiletBoss
+                                    ? boss->GetAnimator().CurrentState() == AnimationStates::PrepareAttack
+                                    : Find<ProjectilePresenter>() && Find<ProjectilePresenter>() != ball;
+            if (boss->Type() != EnemyType::ToiletBoss && coming) ball = Find<ProjectilePresenter>();
+            if (coming && !wasComing) {
+                const bool up = HeroPosition().Y < 1;
+                HoldStick({0, up ? 1.0F : -1.0F});
+                (void)player.WaitUntil(
+                    [&] {
+                        return !alive() || (up ? Hero().Movement().CurrentState() == MovementStates::OnLadderTop
+                                               : HeroPosition().Y < 0.1F);
+                    },
+                    6);
+                ReleaseStick();
+                if (!up) WalkTo(Ladder, 2, 0.2F);
+            }
+            wasComing = coming;
+            player.Wait(0.05);
+        }
+    }
+
+    void ClimbDown() {
+        ASSERT_TRUE(WalkTo(Ladder, 6, 0.2F));
+        HoldStick({0, -1});
+        EXPECT_TRUE(player.WaitUntil([] { return HeroPosition().Y < 0.1F; }, 8));
+        ReleaseStick();
+    }
+
+    /// Plays the waves of an event one by one.
+    template <std::size_t N>
+    void PlayWaves(const std::array<Wave, N>& waves, bool isRescue) {
+        for (const Wave& wave : waves) {
+            SCOPED_TRACE(wave.Label);
+            if (!isRescue) ShopFor(wave);
+            if (isRescue) RepairGroundDoors(Post);
+            const int floors = BuiltFloors();
+            Fight();
+            bool bossCame = false;
+            ASSERT_TRUE(KiteUntilTheWaveEnds(240,
+                                             [&] {
+                                                 bossCame = bossCame || static_cast<bool>(Spawner().Boss());
+                                                 for (const Ref<EnemyPresenter>& enemy : EnemiesAlive()) {
+                                                     if (enemy->Movement().IsOnRope())
+                                                         carried.insert(enemy->EnemyVariation());
+                                                 }
+                                                 if (EnemiesAlive().empty() && Spawner().Boss()) DuelTheBoss();
+                                             }))
+                << "fallen, with " << EnemiesAlive().size() << " enemies left"
+                << (Spawner().Boss() ? " and the boss at " + std::to_string(Spawner().Boss()->StatsValue().Health())
+                                     : "")
+                << ", at x " << HeroPosition().X << " y " << HeroPosition().Y << " with " << InHand() << " and "
+                << Wallet() << " coins";
+            if (wave.HasBoss) {
+                EXPECT_TRUE(bossCame) << "the boss came, and fell";
+            }
+            worstFrame = std::max(worstFrame, WorstFrameOfTheFight());
+            RecordProperty("worst_fight_frame_ms", std::to_string(worstFrame));
+            player.Wait(2.5);
+            if (&wave == &waves.back()) {
+                if (HeroPosition().Y > 1) ClimbDown();  // where the duel left him
+                return;
+            }
+            if (isRescue) {
+                EXPECT_EQ(BuiltFloors(), floors + 1) << "each won wave but the last adds a floor";
+            }
+            if (player.IsShown("RefuseButton")) player.Tap("RefuseButton");
+            player.Wait(0.5);
+            if (IsAdShown()) CloseAd(player);
+        }
+    }
+};
+
+TEST_F(GrimholdEvents, EveryWaveOfTheRescueIsWonAndItEndsWithTheGirlOutOfHerCage) {
+    OpenFromBanner("Rescue");
+    ASSERT_EQ(Hero().Type(), shell::PlayerType::CameraMen);
+    EXPECT_EQ(InHand(), "CameramenWeapon");
+    EXPECT_FALSE(player.IsShown("WalletText"));
+    PlayWaves(Rescue, true);
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(carried.contains(CharacterVariation::PlonkoEventSpider)) << "spiders ride the ropes";
+    EXPECT_TRUE(carried.contains(CharacterVariation::PlonkoEventFlyable)) << "flyers the fly path";
+    EXPECT_FALSE(carried.contains(CharacterVariation::PlonkoEventDefault)) << "walkers neither";
+
+    const auto reward = Objects().Find<services::GrimholdEventRewardPresenter>();
+    ASSERT_TRUE(reward);
+    const Ref<services::CagedManPresenter> cage =
+        reward->Object().Find("Cage")->GetComponent<services::CagedManPresenter>();
+    EXPECT_TRUE(cage->Object().IsActive());
+    ASSERT_TRUE(player.WaitUntil([&] { return reward->Object().Find("Key")->IsActive(); }, 8));
+    player.Wait(1.5);
+    ASSERT_TRUE(WalkTo(cage->Object().Position().X - 2.5F, 30, 0.3F));
+    EXPECT_TRUE(Hero().HasKey());
+    HoldStick({1, 0});
+    ASSERT_TRUE(player.WaitUntil([&] { return cage->IsOpening(); }, 3));
+    ReleaseStick();
+    EXPECT_TRUE(player.WaitUntil([&] { return cage->IsReleased(); }, 6)) << "she dances";
+}
+
+TEST_F(GrimholdEvents, EveryWaveOfBaseWarsIsWonByTheGuardUpToBrenko) {
+    OpenFromBanner("BaseWars");
+    ASSERT_EQ(Hero().Type(), shell::PlayerType::SecurityGuard);
+    EXPECT_EQ(Root().Base()->Type(), BaseType::GorvakBaseFirst);
+    PlayWaves(BaseWars, false);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(Master().SessionProgressService().BrenkoWarsEventData().GameStateData->CurrentDay, 0) << "from day 1";
+    EXPECT_EQ(Master().SessionProgressService().GrimholdZData().GameStateData->AllDays, 0) << "the normal record";
+}
+
+}  // namespace tarvelo::grimhold
+
+namespace tarvelo::grimhold {
+
+/// A finger that only presses the fight button wins neither event: it falls, or stands where the boss cannot be shot.
+class GrimholdEventsUntouched : public GrimholdEvents, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(GrimholdEventsUntouched, StandingStillThePlayerNeverWinsTheLastWave) {
+    OpenFromBanner(GetParam());
+    int won = 0;
+    for (int wave = 0; wave < 5; ++wave) {
+        if (!player.IsShown("FightButton")) break;
+        Fight();
+        const bool over =
+            player.WaitUntil([] { return !Hero().StatsValue().IsAlive() || !Days().IsPredicatedStarted(); }, 240);
+        if (!over || !Hero().StatsValue().IsAlive()) break;
+        ++won;
+        player.Wait(2.5);
+        if (player.IsShown("RefuseButton")) player.Tap("RefuseButton");
+        player.Wait(0.5);
+        if (IsAdShown()) CloseAd(player);
+    }
+    EXPECT_LT(won, std::string_view(GetParam()) == "Rescue" ? 4 : 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Events, GrimholdEventsUntouched, ::testing::Values("Rescue", "BaseWars"));
+
+}  // namespace tarvelo::grimhold
