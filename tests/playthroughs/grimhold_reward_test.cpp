@@ -70,6 +70,8 @@ TEST_F(GrimholdRescue, TheCageShowsAfterTheLastWaveAndOpensForThePlayerWhoBrings
     ReleaseStick();
     ASSERT_TRUE(player.WaitUntil([] { return Cage()->IsReleased(); }, 6));
     EXPECT_NEAR(Time().RealNow() - touched, 4.6, 0.1) << "the dance starts 4.6 s after the touch";
+    ASSERT_TRUE(player.WaitUntil([this] { return player.IsShown("She joins your sandbox!"); }, 3));
+    EXPECT_NEAR(Time().RealNow() - touched, 6.72, 0.35) << "and the event's window 6.72 s after it";
 }
 
 TEST_F(GrimholdRescue, TheCageIgnoresAPlayerWithoutTheKey) {
@@ -88,6 +90,18 @@ TEST_F(GrimholdRescue, TheCageIgnoresAPlayerWithoutTheKey) {
 }  // namespace tarvelo::grimhold
 
 namespace tarvelo::grimhold {
+
+TEST_F(GrimholdRescue, BaseWarsWonShowsItsWindowAtTheExit) {
+    OpenWith(RecordAt(0, 0, 0, 0), shell::GameMode::BrenkoWars);
+    Fight();
+    ASSERT_TRUE(WaitForTheWaveEnd(60));
+    player.Wait(1);
+    ASSERT_TRUE(WalkTo(38.6F, 20, 0.3F));
+    EXPECT_FALSE(player.IsShown("The commando joins your sandbox!"));
+    HoldStick({1, 0});
+    ASSERT_TRUE(player.WaitUntil([this] { return player.IsShown("The commando joins your sandbox!"); }, 3));
+    ReleaseStick();
+}
 
 TEST_F(GrimholdRescue, BaseWarsWonStartsAgainWithThePedestalsFirstOffer) {
     shell::GrimholdZData data = RecordAt(0, 0, 0, 0);
