@@ -4,6 +4,7 @@
 #include <array>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "engine/content/scene_manager.h"
 #include "engine/core/game_object.h"
@@ -19,6 +20,7 @@
 #include "modes/grimhold/player/player_presenter.h"
 #include "modes/grimhold/scene/composite_root.h"
 #include "modes/grimhold/weapons/player_attacker.h"
+#include "sandbox/scene/progress/object_access.h"
 #include "services/unlocks/grimhold_event_reward.h"
 #include "shell/progress/session_progress_service.h"
 #include "support/ads.h"
@@ -59,6 +61,14 @@ constexpr std::array BaseWars{
     Wave{"a duck", false, true, 2, 2},
     Wave{"the bears, a wolf and Brenko", true, true, 2, 2},
 };
+
+constexpr std::string_view RescuedGirl = "d532f52b-53a4-4516-8400-e15b964a5180";
+constexpr std::string_view Commando = "f81290fe-61f5-48ca-9164-94570f539923";
+
+int TimesUnlocked(std::string_view id) {
+    const auto& ids = shell::CompositeMaster::Instance()->SessionProgressService().EventsGUIDsData().GUIDs;
+    return static_cast<int>(std::ranges::count(ids, std::string(id)));
+}
 
 std::string InHand() {
     return std::string(EnumName(Objects().Find<PlayerPresenter>()->Attacker().Weapon()->WeaponType()));
@@ -229,6 +239,14 @@ TEST_F(GrimholdEvents, EveryWaveOfTheRescueIsWonAndItEndsWithTheGirlOutOfHerCage
     ASSERT_TRUE(player.WaitUntil([&] { return cage->IsOpening(); }, 3));
     ReleaseStick();
     EXPECT_TRUE(player.WaitUntil([&] { return cage->IsReleased(); }, 6)) << "she dances";
+    EXPECT_EQ(TimesUnlocked(RescuedGirl), 1);
+    ASSERT_TRUE(player.WaitUntil([this] { return player.IsShown("She joins your sandbox!"); }, 3));
+    player.Tap("Menu");
+    player.Wait(1.5);
+    if (IsAdShown()) CloseAd(player);
+    player.Open("Sandbox");
+    EXPECT_TRUE(Objects().Find<sandbox::ObjectAccess>()->IsUnlocked(std::string(RescuedGirl)))
+        << "she is in the library";
 }
 
 TEST_F(GrimholdEvents, EveryWaveOfBaseWarsIsWonByTheGuardUpToBrenko) {
@@ -239,6 +257,19 @@ TEST_F(GrimholdEvents, EveryWaveOfBaseWarsIsWonByTheGuardUpToBrenko) {
     if (HasFatalFailure()) return;
     EXPECT_EQ(Master().SessionProgressService().BrenkoWarsEventData().GameStateData->CurrentDay, 0) << "from day 1";
     EXPECT_EQ(Master().SessionProgressService().GrimholdZData().GameStateData->AllDays, 0) << "the normal record";
+
+    // Out through the exit, twice: the window, and the commando once.
+    player.Wait(2.5);
+    ASSERT_TRUE(WalkTo(38.6F, 30, 0.3F));
+    HoldStick({1, 0});
+    ASSERT_TRUE(player.WaitUntil([this] { return player.IsShown("The commando joins your sandbox!"); }, 3));
+    ReleaseStick();
+    EXPECT_EQ(TimesUnlocked(Commando), 1);
+    player.Tap("Menu");
+    player.Wait(1.5);
+    if (IsAdShown()) CloseAd(player);
+    player.Open("Sandbox");
+    EXPECT_TRUE(Objects().Find<sandbox::ObjectAccess>()->IsUnlocked(std::string(Commando))) << "he is in the library";
 }
 
 }  // namespace tarvelo::grimhold
