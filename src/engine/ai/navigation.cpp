@@ -159,14 +159,17 @@ Vec2 NavAgent::Plan() {
     const int to = graph.AddNode(there.Point, false);
     const std::vector<Vec2> path = graph.Path(from, to);
     if (path.empty()) return _direction;
-    if (here.Distance >= PassDistance) {
+    if (here.Distance >= JoinDistance) {
+        // Off the ways: to the nearest point on them first.
         _direction = (here.Point - position).Normalized();
         return _direction;
     }
     if ((path.back() - position).Length() < _stoppingDistance) return _direction;
-    for (const Vec2 node : path) {
-        if ((node - position).Length() >= PassDistance) {
-            _direction = (node - position).Normalized();
+    // On the way, or as near it as its ends are joined: where it stands is no goal of its own, or an agent a little
+    // off the line of one stretch would be sent back to it each step, and on along the next the step after.
+    for (std::size_t i = 1; i < path.size(); ++i) {
+        if ((path[i] - position).Length() >= PassDistance) {
+            _direction = (path[i] - position).Normalized();
             break;
         }
     }

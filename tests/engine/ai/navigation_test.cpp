@@ -55,5 +55,22 @@ TEST_F(NavigationTest, WaysUnderAnObjectThatIsOffDropOutAndAPlacedAgentGoesOnFro
     EXPECT_EQ(agent->Direction(), Vec2{});
 }
 
+TEST_F(NavigationTest, AnAgentThatCameDownALadderWalksOnAlongTheFloorBelow) {
+    // Come down a ladder to a floor whose way runs on past its foot, it stands nearer the ladder's line than the
+    // floor's: stepping off that line must not turn it back to it.
+    ways->Find("Upstairs")->SetActive(false);
+    Make(R"(
+children:
+  Storey: {position: [-15, 6], components: {NavSegment: {end: [30, 0]}}}
+  Down: {position: [10, 0], components: {NavSegment: {end: [0, 6]}}}
+  Up: {position: [-10, 6], components: {NavSegment: {end: [0, 6]}}}
+  Ground: {position: [-15, 0], components: {NavSegment: {end: [30, 0]}}}
+)");
+    ways->Find("Floor")->SetActive(false);
+    agent->Object().SetPosition({-9.98F, 6.207F});
+    agent->SetDestination({0, 0});
+    EXPECT_TRUE(player.WaitUntil([&] { return agent->Object().Position().Y < 3; }, 10)) << "down the far ladder";
+}
+
 }  // namespace
 }  // namespace tarvelo::engine
