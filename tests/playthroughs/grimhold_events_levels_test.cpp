@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -35,7 +36,6 @@ namespace {
 constexpr float PlayerZone = -7.5F;
 constexpr float WeaponZone = -3.8F;
 constexpr float Pedestal = 4;
-constexpr float Post = 0;     // where the finger waits for a wave
 constexpr float Ladder = 10;  // from the ground floor to the second
 
 /// One wave of an event, and what the finger does before it.
@@ -45,13 +45,12 @@ struct Wave {
     bool BuysAGun = false;  // Base Wars only: at the pedestal, when it has one to sell
     int GunLevels = 0;
     int HealthLevels = 0;
+    float Post = 0;  // where the finger waits for it
 };
 
 constexpr std::array Rescue{
-    Wave{"walkers"},
-    Wave{"spiders"},
-    Wave{"flyers"},
-    Wave{"all three and the toilet boss", true},
+    Wave{"walkers"}, Wave{"spiders"}, Wave{"flyers"},
+    Wave{"all three and the toilet boss", true, false, 0, 0, -5},  // back, out of the beam's reach
 };
 
 constexpr std::array BaseWars{
@@ -107,7 +106,13 @@ protected:
         }
     }
 
-    void ShopFor(const Wave& wave) {
+    /// Health first: a finger that can last out the boss's throws can outshoot it.
+    void ShopFor(const Wave& wave, float post) {
+        if (wave.HealthLevels > 0) {
+            ASSERT_TRUE(WalkTo(PlayerZone));
+            player.Wait(0.5);
+            TapWhileShown("HealthRow/Buy", wave.HealthLevels);
+        }
         if (wave.BuysAGun) {
             ASSERT_TRUE(WalkTo(Pedestal));
             player.Wait(0.7);
@@ -119,12 +124,7 @@ protected:
             player.Wait(0.5);
             TapWhileShown(InHand() + "Row/Buy", wave.GunLevels);
         }
-        if (wave.HealthLevels > 0) {
-            ASSERT_TRUE(WalkTo(PlayerZone));
-            player.Wait(0.5);
-            TapWhileShown("HealthRow/Buy", wave.HealthLevels);
-        }
-        RepairGroundDoors(Post);
+        RepairGroundDoors(post);
     }
 
     static int BuiltFloors() {
@@ -171,13 +171,21 @@ protected:
         ReleaseStick();
     }
 
-    /// Plays the waves of an event one by one.
+    /// Between waves: the shops in Base Wars, the doors mended, and to the post.
+    void Prepare(const Wave& wave, bool isRescue, float post) {
+        if (isRescue) {
+            RepairGroundDoors(post);
+        } else {
+            ShopFor(wave, post);
+        }
+    }
+
+    /// Plays the first `count` waves of an event one by one, all of them if it is not given.
     template <std::size_t N>
-    void PlayWaves(const std::array<Wave, N>& waves, bool isRescue) {
-        for (const Wave& wave : waves) {
+    void PlayWaves(const std::array<Wave, N>& waves, bool isRescue, std::size_t count = N) {
+        for (const Wave& wave : std::span(waves).first(count)) {
             SCOPED_TRACE(wave.Label);
-            if (!isRescue) ShopFor(wave);
-            if (isRescue) RepairGroundDoors(Post);
+            Prepare(wave, isRescue, wave.Post);
             const int floors = BuiltFloors();
             Fight();
             bool bossCame = false;
@@ -202,7 +210,8 @@ protected:
             RecordProperty("worst_fight_frame_ms", std::to_string(worstFrame));
             player.Wait(2.5);
             if (&wave == &waves.back()) {
-                if (HeroPosition().Y > 1) ClimbDown();  // where the duel left him
+                if (Hero().Movement().CurrentState() != MovementStates::OnGround)
+                    ClimbDown();  // where the duel left him
                 return;
             }
             if (isRescue) {
@@ -276,27 +285,38 @@ TEST_F(GrimholdEvents, EveryWaveOfBaseWarsIsWonByTheGuardUpToBrenko) {
 
 namespace tarvelo::grimhold {
 
-/// A finger that only presses the fight button wins neither event: it falls, or stands where the boss cannot be shot.
-class GrimholdEventsUntouched : public GrimholdEvents, public ::testing::WithParamInterface<const char*> {};
+/// Every wave of both events, reached by the finger that wins those before it, is lost by one that shops and mends
+/// as it does, then presses the fight button and stands in the middle of the ground floor.
+struct UntouchedWave {
+    const char* Event;
+    std::size_t Wave;
+};
 
-TEST_P(GrimholdEventsUntouched, StandingStillThePlayerNeverWinsTheLastWave) {
-    OpenFromBanner(GetParam());
-    int won = 0;
-    for (int wave = 0; wave < 5; ++wave) {
-        if (!player.IsShown("FightButton")) break;
-        Fight();
-        const bool over =
-            player.WaitUntil([] { return !Hero().StatsValue().IsAlive() || !Days().IsPredicatedStarted(); }, 240);
-        if (!over || !Hero().StatsValue().IsAlive()) break;
-        ++won;
-        player.Wait(2.5);
-        if (player.IsShown("RefuseButton")) player.Tap("RefuseButton");
-        player.Wait(0.5);
-        if (IsAdShown()) CloseAd(player);
+class GrimholdEventsUntouched : public GrimholdEvents, public ::testing::WithParamInterface<UntouchedWave> {};
+
+TEST_P(GrimholdEventsUntouched, StandingStillThePlayerFalls) {
+    const bool isRescue = std::string_view(GetParam().Event) == "Rescue";
+    OpenFromBanner(GetParam().Event);
+    if (isRescue) {
+        PlayWaves(Rescue, true, GetParam().Wave);
+        Prepare(Rescue.at(GetParam().Wave), true, 0);
+    } else {
+        PlayWaves(BaseWars, false, GetParam().Wave);
+        Prepare(BaseWars.at(GetParam().Wave), false, 0);
     }
-    EXPECT_LT(won, std::string_view(GetParam()) == "Rescue" ? 4 : 5);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(player.IsShown("FightButton"));
+    Fight();
+    EXPECT_TRUE(player.WaitUntil([] { return !Hero().StatsValue().IsAlive() || !Days().IsPredicatedStarted(); }, 240));
+    EXPECT_FALSE(Hero().StatsValue().IsAlive())
+        << "he falls, with " << EnemiesAlive().size() << " enemies left" << (Spawner().Boss() ? " and the boss" : "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Events, GrimholdEventsUntouched, ::testing::Values("Rescue", "BaseWars"));
+INSTANTIATE_TEST_SUITE_P(
+    Events, GrimholdEventsUntouched,
+    ::testing::Values(UntouchedWave{"Rescue", 0}, UntouchedWave{"Rescue", 1}, UntouchedWave{"Rescue", 2},
+                      UntouchedWave{"Rescue", 3}, UntouchedWave{"BaseWars", 0}, UntouchedWave{"BaseWars", 1},
+                      UntouchedWave{"BaseWars", 2}, UntouchedWave{"BaseWars", 3}, UntouchedWave{"BaseWars", 4}),
+    [](const auto& info) { return std::string(info.param.Event) + std::to_string(info.param.Wave); });
 
 }  // namespace tarvelo::grimhold

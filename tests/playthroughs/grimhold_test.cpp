@@ -324,7 +324,7 @@ TEST_F(GrimholdPlay, TheRescueEventDropsNoCoinsAndKeepsItsOwnRecordAsBaseWarsDoe
     player.Wait(2.5);
     EXPECT_EQ(progress.BrenkoWarsEventData().GameStateData->AllDays, 1);
     EXPECT_EQ(progress.BrenkoWarsEventData().WalletData->Value,
-              25 + 5 * 3);  // the day's reward and five bunnies' coins
+              25 + 12 * 3);  // the day's reward and twelve bunnies' coins
     EXPECT_EQ(progress.GrimholdZData().WalletData->Value, 0);
 }
 
