@@ -358,3 +358,38 @@ TEST_F(SandboxPlay, MusicAndAmbiencePlayAndButtonsClick) {
 }
 
 }  // namespace tarvelo
+
+namespace tarvelo {
+
+/// The figures that the modes' events give: none in the hand until its event is won, and then it comes into the
+/// world where the finger taps and lands there.
+class SandboxEventFigure : public SandboxPlay, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(SandboxEventFigure, IsLockedUntilWonAndThenSpawnsAndLands) {
+    EXPECT_THROW(TapTile(GetParam()), std::exception) << "locked, its tile is not in the library";
+    UnlockItem(GetParam());
+    const engine::Ref<engine::GameObject> figure = Spawn(GetParam(), {3, -5});
+    ASSERT_TRUE(figure);
+    player.Wait(2);
+    ASSERT_TRUE(figure) << "still in the world";
+    const auto bodies = figure->GetComponentsInChildren<engine::RigidBody>();
+    ASSERT_GT(bodies.size(), 5U) << "a ragdoll";
+    float lowest = 0;
+    for (const auto& body : bodies) {
+        lowest = std::min(lowest, body->Object().Position().Y);
+        EXPECT_NEAR(body->Object().Position().X, 3, 2);
+    }
+    EXPECT_GT(lowest, GroundY - 0.3F) << "on the ground, not through it";
+    EXPECT_LT(lowest, GroundY + 0.8F) << "come down to it";
+}
+
+INSTANTIATE_TEST_SUITE_P(Events, SandboxEventFigure,
+                         ::testing::Values("Rescued Girl", "Commando", "Tank Commander", "Drone Pilot", "Secret Agent",
+                                           "Sheriff"),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             std::erase(name, ' ');
+                             return name;
+                         });
+
+}  // namespace tarvelo
