@@ -1,5 +1,6 @@
 #include "engine/render/painter.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -95,12 +96,19 @@ void Painter::Tiled(const Sprite& sprite, const Rect& area, float unitsPerPixel,
     const Vec2 tile = sprite.Size() * unitsPerPixel;
     if (tile.X <= 0 || tile.Y <= 0 || !_clip.Overlaps(_toScreen.Bounds(area))) return;
 
-    for (float top = area.Max.Y; top > area.Min.Y; top -= tile.Y) {
+    // A top border, such as grass over earth, runs once along the top; the rows under it repeat what lies below it.
+    const float border = std::clamp(sprite.Border().Max.Y * unitsPerPixel, 0.0F, tile.Y);
+    const bool repeatsAll = tile.Y - border <= 0;
+    for (float top = area.Max.Y; top > area.Min.Y;) {
+        const bool isFirst = top == area.Max.Y;
+        const float height = isFirst || repeatsAll ? tile.Y : tile.Y - border;
+        const float uvTop = isFirst || repeatsAll ? 1 : 1 - border / tile.Y;
         for (float left = area.Min.X; left < area.Max.X; left += tile.X) {
-            const Rect piece = Rect{{left, top - tile.Y}, {left + tile.X, top}}.Intersection(area);
+            const Rect piece = Rect{{left, top - height}, {left + tile.X, top}}.Intersection(area);
             const Vec2 shown = piece.Size() / tile;
-            Quad(sprite.Region(), piece, paint, {{0, 1 - shown.Y}, {shown.X, 1}});
+            Quad(sprite.Region(), piece, paint, {{0, uvTop - shown.Y}, {shown.X, uvTop}});
         }
+        top -= height;
     }
 }
 

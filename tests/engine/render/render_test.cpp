@@ -55,6 +55,18 @@ children:
     EXPECT_EQ(ColorAt({1, 1}), Blue);
 }
 
+TEST_F(RenderTest, ATiledSpriteLaysItsTopBorderOnceAndRepeatsWhatLiesUnderIt) {
+    WriteContent("turf.svg", R"(<svg width="100" height="100" data-border="0 20 0 0">
+<rect width="100" height="100" fill="#f00"/><rect width="100" height="20" fill="#00f"/></svg>)");
+    Make("components: {SpriteRenderer: {sprite: turf, mode: Tiled, size: [1, 3]}}");
+
+    EXPECT_EQ(ColorAt({0, 1.4F}), Blue) << "the border along the top";
+    EXPECT_EQ(ColorAt({0, 1.0F}), Red);
+    EXPECT_EQ(ColorAt({0, 0.4F}), Red) << "where a whole second tile would start with its border";
+    EXPECT_EQ(ColorAt({0, -0.4F}), Red);
+    EXPECT_EQ(ColorAt({0, -1.4F}), Red);
+}
+
 TEST_F(RenderTest, ScreenAndWorldAgreeThroughATurnedCamera) {
     const auto camera = Camera::Main();
     camera->Object().SetWorldPose({4, -2}, 30);
