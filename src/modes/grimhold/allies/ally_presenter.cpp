@@ -146,16 +146,15 @@ void AlliesSpawnerPresenter::Construct(shell::GrimholdZData& data, Ref<GameObjec
 
 Routine AlliesSpawnerPresenter::Respawning(int count) {
     for (int i = 0; i < count; ++i) {
-        if (const Ref<GameObject> point = TakeDefencePoint()) SpawnAlly(point);
+        if (TakeDefencePoint()) SpawnAlly();
         co_await Seconds(SpawnInterval);
     }
     _coroutine = nullptr;
 }
 
 void AlliesSpawnerPresenter::OnBuy() {
-    const Ref<GameObject> point = TakeDefencePoint();
-    if (!point) return;
-    SpawnAlly(point);
+    if (!TakeDefencePoint()) return;
+    SpawnAlly();
     ++_data->AllyRecruitData->Count;
 }
 
@@ -165,20 +164,22 @@ void AlliesSpawnerPresenter::OnUpgrade() {
     }
 }
 
-Ref<GameObject> AlliesSpawnerPresenter::TakeDefencePoint() {
+bool AlliesSpawnerPresenter::TakeDefencePoint() {
+    _nextDefencePoint = nullptr;
     for (const Ref<DefencePoint>& point : _defencePoints) {
         if (!point || point->IsBusy() || !point->IsActiveAndEnabled()) continue;
         point->SetIsBusy(true);
-        return point->Object();
+        _nextDefencePoint = point->Object();
+        return true;
     }
-    return nullptr;
+    return false;
 }
 
-void AlliesSpawnerPresenter::SpawnAlly(Ref<GameObject> defencePoint) {
+void AlliesSpawnerPresenter::SpawnAlly() {
     const auto ally = Factory().Create(_allyTemplate.Prototype().Type()).As<AllyPresenter>();
     ally->Object().SetPosition(_spawnPoint->Position());
     ally->Object().SetParent(_alliesContainer);
-    ally->Construct(*_data->AllyUpgradeData, std::move(defencePoint), *_shop);
+    ally->Construct(*_data->AllyUpgradeData, _nextDefencePoint, *_shop);
     const Ref<ShopCollisionPresenter> zone = ally->CollisionPresenter();
     if (zone && zone->Collider()) {
         if (const auto box = zone->Collider().As<BoxCollider>(); box && box->IsTrigger()) {

@@ -147,13 +147,15 @@ public:
     const std::vector<engine::Ref<AllyPresenter>>& Allies() const { return _allies; }
 
 private:
-    engine::Ref<engine::GameObject> TakeDefencePoint();
-    void SpawnAlly(engine::Ref<engine::GameObject> defencePoint);
+    /// Marks the first free point busy as `_nextDefencePoint`; false when every point is taken.
+    bool TakeDefencePoint();
+    void SpawnAlly();
     engine::Routine Respawning(int count);
 
     engine::Template<Entity<AllyType>> _allyTemplate;
     engine::Ref<engine::GameObject> _spawnPoint;
     std::vector<engine::Ref<DefencePoint>> _defencePoints;
+    engine::Ref<engine::GameObject> _nextDefencePoint;
 
     shell::GrimholdZData* _data = nullptr;
     engine::Ref<engine::GameObject> _alliesContainer;

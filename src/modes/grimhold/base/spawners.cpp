@@ -12,27 +12,30 @@ void BaseSpawnerPresenter::Construct(IFactory& factory, Ref<GameObject> parentCo
                                      const BaseComponents& baseComponents, const OnSpawned& onSpawned,
                                      shell::GameMode gameMode) {
     Spawner::Construct(factory);
-    int baseNumber = progress.BaseNumber;
-    const int count = static_cast<int>(_basesConfig.BasePresenters.size());
-    if (baseNumber >= count) baseNumber = Random().Integer(0, count);
-    BaseType type = _basesConfig.BasePresenters.at(baseNumber);
-    if (gameMode == shell::GameMode::BrenkoWars && !_basesConfig.GorvakPresenters.empty()) {
-        type = _basesConfig.GorvakPresenters.front();
-    } else if (gameMode == shell::GameMode::FreeROZov && !_basesConfig.EventbasePresenters.empty()) {
-        type = _basesConfig.EventbasePresenters.front();
+    _bases = _basesConfig.BasePresenters;
+    _eventBases = _basesConfig.EventbasePresenters;
+    _gorvakEventBases = _basesConfig.GorvakPresenters;
+    _parentConteiner = std::move(parentConteiner);
+    _baseComponents = baseComponents;
+    // Past the last base a random one is played; the saved number stays as it is.
+    _baseNumber = progress.BaseNumber;
+    const int count = static_cast<int>(_bases.size());
+    if (_baseNumber >= count) _baseNumber = Random().Integer(0, count);
+    BaseType type = _bases.at(_baseNumber);
+    if (gameMode == shell::GameMode::BrenkoWars && !_gorvakEventBases.empty()) {
+        type = _gorvakEventBases.front();
+    } else if (gameMode == shell::GameMode::FreeROZov && !_eventBases.empty()) {
+        type = _eventBases.front();
     }
     _spawnedBase = Factory().Create(type).As<BasePresenter>();
-    _spawnedBase->Object().SetPosition(parentConteiner->Position());
-    _spawnedBase->Object().SetParent(parentConteiner);
-    IEnemySpawner* enemySpawner = nullptr;
-    IRopeHandler* ropeHandler = nullptr;
-    IAllySpawner* allySpawner = nullptr;
-    _spawnedBase->Construct(baseComponents, [&](IAllySpawner* allies, IEnemySpawner* spawner, IRopeHandler* ropes) {
-        allySpawner = allies;
-        enemySpawner = spawner;
-        ropeHandler = ropes;
+    _spawnedBase->Object().SetPosition(_parentConteiner->Position());
+    _spawnedBase->Object().SetParent(_parentConteiner);
+    _spawnedBase->Construct(_baseComponents, [this](IAllySpawner* allies, IEnemySpawner* spawner, IRopeHandler* ropes) {
+        _allySpawner = allies;
+        _enemySpawner = spawner;
+        _ropeHandler = ropes;
     });
-    if (onSpawned) onSpawned(*_spawnedBase, allySpawner, enemySpawner, ropeHandler);
+    if (onSpawned) onSpawned(*_spawnedBase, _allySpawner, _enemySpawner, _ropeHandler);
 }
 
 namespace {

@@ -39,7 +39,17 @@ public:
 
 private:
     BasesConfig _basesConfig;
+    int _baseNumber = 0;
+    std::vector<BaseType> _bases;
+    std::vector<BaseType> _eventBases;
+    std::vector<BaseType> _gorvakEventBases;
+    engine::Ref<engine::GameObject> _parentConteiner;
+    BaseComponents _baseComponents;
     engine::Ref<BasePresenter> _spawnedBase;
+    // What the base hands back.
+    IAllySpawner* _allySpawner = nullptr;
+    IEnemySpawner* _enemySpawner = nullptr;
+    IRopeHandler* _ropeHandler = nullptr;
 };
 
 /// Makes the player that suits the game mode.

@@ -79,6 +79,8 @@ void BossNeckMover::ResetNeck(std::function<void()> onComplete) {
 BossAttaker::BossAttaker(const Parts& parts, shell::ICoroutine& coroutine)
     : BotAttackHandler(parts.Damage, coroutine),
       _parts(parts),
+      _secondConfig(parts.SecondConfig),
+      _targetPoints(parts.TargetPoints),
       _waitIdle(parts.SecondConfig->WaitIdle),
       _startLaunch(parts.SecondConfig->StartLaunch) {
     if (_parts.Kind == EnemyType::ToiletBoss && _parts.Laser != nullptr && _parts.SkeletonAnimation != nullptr) {
@@ -99,12 +101,11 @@ void BossAttaker::Refresh() {
 
 Vec2 BossAttaker::GetTargetPoint() {
     const Vec2 start = _parts.ShootPoint->Position();
-    if (_parts.TargetPoints.empty()) return _targetPoint;
+    if (_targetPoints.empty()) return _targetPoint;
     const Vec2 player = Target->Transform().Position();
     // The nearest point to the player; of equals, the earlier one.
-    const auto nearest = std::ranges::min_element(_parts.TargetPoints, {}, [&](const IBossShootPoint* point) {
-        return (point->Position() - player).SquaredLength();
-    });
+    const auto nearest = std::ranges::min_element(
+        _targetPoints, {}, [&](const IBossShootPoint* point) { return (point->Position() - player).SquaredLength(); });
     IBossShootPoint& point = **nearest;
     _lastPosition = point.Position();
     _isFirstFloorAttack = point.IsFirstFloor();
@@ -154,8 +155,8 @@ Routine BossAttaker::Cycle() {
 }
 
 void BossAttaker::Launch() {
-    if (!_parts.SecondConfig->Template) return;
-    const Ref<ProjectilePresenter> projectile = Instantiate(_parts.SecondConfig->Template);
+    if (!_secondConfig->Template) return;
+    const Ref<ProjectilePresenter> projectile = Instantiate(_secondConfig->Template);
     projectile->Object().SetPosition(_parts.ShootPoint->Position());
     projectile->Construct(Damage);
     projectile->Launch(_targetPoint, _lastPosition);

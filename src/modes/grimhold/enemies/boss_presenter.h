@@ -92,6 +92,8 @@ private:
     void Launch();
 
     Parts _parts;
+    const BossAttackConfig* _secondConfig;
+    std::vector<IBossShootPoint*> _targetPoints;  // the floors' points, one of which each cycle aims at
     engine::Ref<engine::Coroutine> _current;
     engine::Vec2 _targetPoint;
     engine::Vec2 _lastPosition;

@@ -28,22 +28,22 @@ constexpr float PunchDuration = 0.5F;
 void UpgradeView::Describe(Fields& fields) {
     fields.Optional("type", Type);
     fields.Required("config", _config);
-    fields.Required("levelView", _levelView);
-    fields.Required("activeIcon", _activeIcon);
-    fields.Required("upIcon", _upIcon);
-    fields.Required("buyButton", _buyButton);
+    fields.Required("levelView", LevelView);
+    fields.Required("activeIcon", ActiveIcon);
+    fields.Required("upIcon", UpIcon);
+    fields.Required("buyButton", BuyButton);
     fields.Required("nameText", NameText);
-    fields.Required("priceText", _priceText);
-    fields.Required("levelText", _levelText);
+    fields.Required("priceText", PriceText);
+    fields.Required("levelText", LevelText);
 }
 
 void UpgradeView::Construct(shell::GrimholdZData& /*data*/, Ref<ParticleSystem> effect,
                             IShopEventHandler& shopEventHandler, std::function<void()> update) {
     _update = std::move(update);
-    _onUpgradeFX = std::move(effect);
+    OnUpgradeFX = std::move(effect);
     _shopEventHandler = &shopEventHandler;
     Object().SetLocalScale({0, 0});
-    _buyButton->Clicked.Subscribe(this, [this] { OnBuyButtonClick(); });
+    BuyButton->Clicked.Subscribe(this, [this] { OnBuyButtonClick(); });
 }
 
 bool UpgradeView::IsMax() const { return UpgradeLevel >= static_cast<int>(_config->Prices().size()); }
@@ -59,23 +59,23 @@ void UpgradeView::Refresh() {
 
 void UpgradeView::UpdateVisible() {
     const bool canBuy = CanBuy();
-    _activeIcon->SetEnabled(canBuy);
-    _levelView->Object().SetActive(canBuy);
+    ActiveIcon->SetEnabled(canBuy);
+    LevelView->Object().SetActive(canBuy);
     NameText->SetColor(canBuy ? White : Black);
 }
 
 void UpgradeView::UpdateUpgrade() {
     if (IsMax()) {
-        _priceText->SetText("FULL");
-        _levelView->Object().SetActive(true);
-        _upIcon->Object().SetActive(false);
-        _buyButton->SetInteractable(false);
-        _levelText->SetText("MAX");
+        PriceText->SetText("FULL");
+        LevelView->Object().SetActive(true);
+        UpIcon->Object().SetActive(false);
+        BuyButton->SetInteractable(false);
+        LevelText->SetText("MAX");
         return;
     }
-    _priceText->SetText(std::to_string(_config->Prices()[UpgradeLevel]));
-    _levelText->SetText("lvl" + std::to_string(UpgradeLevel + 1));
-    _buyButton->SetInteractable(true);
+    PriceText->SetText(std::to_string(_config->Prices()[UpgradeLevel]));
+    LevelText->SetText("lvl" + std::to_string(UpgradeLevel + 1));
+    BuyButton->SetInteractable(true);
 }
 
 void UpgradeView::OnBuyButtonClick() {
@@ -91,7 +91,7 @@ void UpgradeView::TryIncreaseLevel() {
     ++UpgradeLevel;
     _shopEventHandler->Remove(price);
     BuyUpgrade();
-    if (_onUpgradeFX) _onUpgradeFX->Play();
+    if (OnUpgradeFX) OnUpgradeFX->Play();
     TweenFactory::Complete(_tween);
     _tween = Tweens().PunchScale(Object(), PunchStrength, PunchDuration, {.Vibrato = 0, .Elasticity = 0});
 }

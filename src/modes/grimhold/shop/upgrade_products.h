@@ -62,7 +62,7 @@ public:
 
 protected:
     virtual void BuyUpgrade() = 0;
-    void SetEffect(engine::Ref<engine::ParticleSystem> effect) { _onUpgradeFX = std::move(effect); }
+    void SetEffect(engine::Ref<engine::ParticleSystem> effect) { OnUpgradeFX = std::move(effect); }
 
     engine::Ref<engine::Label> NameText;
 
@@ -73,13 +73,13 @@ private:
     void UpdateUpgrade();
 
     engine::Config<UpgradeConfig> _config;
-    engine::Ref<engine::Image> _levelView;
-    engine::Ref<engine::Image> _activeIcon;
-    engine::Ref<engine::Image> _upIcon;
-    engine::Ref<engine::Button> _buyButton;
-    engine::Ref<engine::Label> _priceText;
-    engine::Ref<engine::Label> _levelText;
-    engine::Ref<engine::ParticleSystem> _onUpgradeFX;
+    engine::Ref<engine::Image> LevelView;
+    engine::Ref<engine::Image> ActiveIcon;
+    engine::Ref<engine::Image> UpIcon;
+    engine::Ref<engine::Button> BuyButton;
+    engine::Ref<engine::Label> PriceText;
+    engine::Ref<engine::Label> LevelText;
+    engine::Ref<engine::ParticleSystem> OnUpgradeFX;
     IShopEventHandler* _shopEventHandler = nullptr;
     std::function<void()> _update;
     engine::Ref<engine::Tween> _tween;
