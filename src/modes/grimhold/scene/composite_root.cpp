@@ -114,7 +114,7 @@ void CompositeRoot::Construct(shell::CompositeMaster& master) {
     _inputRoot = std::make_unique<InputRoot>(*_hudPresenter);
 
     _playerSpawnerPresenter->Construct(_factory, _gameMode,
-                                       [this](PlayerPresenter& player) { _playerPresenter = player; });
+                                       [this](PlayerPresenter& player) { OnPlayerSpawned(player); });
     BaseComponents baseComponents;
     baseComponents.GameMode = _gameMode;
     baseComponents.Shop = &_hudPresenter->Shop();
@@ -128,10 +128,7 @@ void CompositeRoot::Construct(shell::CompositeMaster& master) {
     _baseSpawnerPresenter->Construct(
         _factory, _baseContainer, *_gameData.ProgressData, baseComponents,
         [this](BasePresenter& base, IAllySpawner* allySpawner, IEnemySpawner* enemySpawner, IRopeHandler* ropeHandler) {
-            _basePresenter = base;
-            _alliesSpawnerPresenter = dynamic_cast<AlliesSpawnerPresenter*>(allySpawner);
-            _enemySpawnerPresenter = dynamic_cast<EnemySpawnerPresenter*>(enemySpawner);
-            _ropeHandler = dynamic_cast<RopeHandler*>(ropeHandler);
+            OnBaseSpawned(base, allySpawner, enemySpawner, ropeHandler);
         },
         _gameMode);
 
@@ -221,4 +218,13 @@ void CompositeRoot::Construct(shell::CompositeMaster& master) {
     }
 }
 
+void CompositeRoot::OnPlayerSpawned(PlayerPresenter& player) { _playerPresenter = player; }
+
+void CompositeRoot::OnBaseSpawned(BasePresenter& base, IAllySpawner* allySpawner, IEnemySpawner* enemySpawner,
+                                  IRopeHandler* ropeHandler) {
+    _basePresenter = base;
+    _alliesSpawnerPresenter = dynamic_cast<AlliesSpawnerPresenter*>(allySpawner);
+    _enemySpawnerPresenter = dynamic_cast<EnemySpawnerPresenter*>(enemySpawner);
+    _ropeHandler = dynamic_cast<RopeHandler*>(ropeHandler);
+}
 }  // namespace tarvelo::grimhold

@@ -36,6 +36,9 @@ class HUDPresenter;
 class InputRoot;
 class NatureEnvironmentHandler;
 class PlayerPresenter;
+class IAllySpawner;
+class IEnemySpawner;
+class IRopeHandler;
 class PlayerSpawnerPresenter;
 class Raid;
 class RopeHandler;
@@ -74,6 +77,10 @@ private:
     void Construct(shell::CompositeMaster& master);
     void InitializeProgress(shell::GameMode gameMode);
     engine::Routine Saving();
+    // What the spawners deliver, kept.
+    void OnPlayerSpawned(PlayerPresenter& player);
+    void OnBaseSpawned(BasePresenter& base, IAllySpawner* allySpawner, IEnemySpawner* enemySpawner,
+                       IRopeHandler* ropeHandler);
 
     engine::Ref<engine::Camera> _camera;
     engine::Ref<CamerasHandler> _camerasHandler;
