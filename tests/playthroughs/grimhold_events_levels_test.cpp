@@ -258,6 +258,36 @@ TEST_F(GrimholdEvents, EveryWaveOfTheRescueIsWonAndItEndsWithTheGirlOutOfHerCage
         << "she is in the library";
 }
 
+TEST_F(GrimholdEvents, ASpiderHangsUnderTheRopeThatCarriesItAndStandsOnItsFeetAgainAtTheTop) {
+    OpenFromBanner("Rescue");
+    PlayWaves(Rescue, true, 1);
+    if (HasFatalFailure()) return;
+    Prepare(Rescue[1], true, 0);
+    Fight();
+    Ref<EnemyPresenter> spider;
+    ASSERT_TRUE(player.WaitUntil(
+        [&] {
+            for (const Ref<EnemyPresenter>& enemy : EnemiesAlive()) {
+                if (enemy->Movement().IsOnRope() && enemy->EnemyVariation() == CharacterVariation::PlonkoEventSpider)
+                    spider = enemy;
+            }
+            return static_cast<bool>(spider);
+        },
+        20));
+    const Ref<GameObject> model = spider->Object().Find("Figure");
+    player.Wait(1.1);
+    ASSERT_TRUE(spider->Movement().IsOnRope());
+    EXPECT_NEAR(model->LocalPosition().Y, -0.7F, 0.01F) << "lowered over a second";
+    ASSERT_TRUE(player.WaitUntil([&] { return !spider->Movement().IsOnRope(); }, 15));
+    player.RunFrames(1);
+    EXPECT_FLOAT_EQ(model->LocalPosition().Y, 0) << "on its feet at once";
+    for (const Ref<EnemyPresenter>& enemy : EnemiesAlive()) {
+        if (enemy->EnemyVariation() == CharacterVariation::PlonkoEventDefault) {
+            EXPECT_FLOAT_EQ(enemy->Object().Find("Figure")->LocalPosition().Y, 0) << "walkers never hang";
+        }
+    }
+}
+
 TEST_F(GrimholdEvents, EveryWaveOfBaseWarsIsWonByTheGuardUpToBrenko) {
     OpenFromBanner("BaseWars");
     ASSERT_EQ(Hero().Type(), shell::PlayerType::SecurityGuard);

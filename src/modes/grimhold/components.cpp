@@ -43,7 +43,7 @@ namespace tarvelo::grimhold {
 void RegisterComponents(engine::ComponentRegistry& registry) {
     registry.Add<CompositeRoot, GameStateHandlerPresenter, Raid, ExitZoneSpot, NatureEnvironmentHandler>();
     registry.Add<BaseSpawnerPresenter, PlayerSpawnerPresenter, BasePresenter, BaseBuildingFloor>();
-    registry.Add<EnemySpawnerPresenter, SpawnPoint, EnemyPresenter, CharacterBlinker>();
+    registry.Add<EnemySpawnerPresenter, SpawnPoint, EnemyPresenter, ModelPositionHandler, CharacterBlinker>();
     registry.Add<PlayerPresenter, FireWeaponPresenter, BulletPresenter, DeleyedFXDestroy>();
     registry.Add<WalletPresenter, CoinsSpawnerPresenter, CoinPresenter, Bar, HUDPresenter, DayPresenter>();
     registry.Add<CamerasHandler, Notification, BaseUpgradeShop, UnlockableFloorView>();

@@ -96,6 +96,10 @@ void EnemyMovement::OnRopeEnter() {
     _onRope = true;
     _navMeshAgent->SetEnabled(false);
     _animator->PlayOnRope();
+    // Spiders and the fat kinds hang under the rope.
+    if (_canCorrectOnRope && _modelPositionHandler) {
+        _coroutine->Tweens().LocalMoveY(_modelPositionHandler->Object(), _modelPositionHandler->OnRopePositionY(), 1);
+    }
 }
 
 void EnemyMovement::OnRopeMoving(Vec2 position) {
@@ -107,6 +111,8 @@ void EnemyMovement::OnRopeExit() {
     _onRope = false;
     _navMeshAgent->SetEnabled(true);
     _animator->TryPlayIdle();
+    if (_canCorrectOnRope && _modelPositionHandler)
+        _coroutine->Tweens().LocalMoveY(_modelPositionHandler->Object(), 0, 0);
 }
 
 void EnemyMovement::SetThrowPower(float value) {

@@ -5,6 +5,7 @@
 
 #include "engine/ai/behaviour_tree.h"
 #include "engine/ai/navigation.h"
+#include "engine/animation/tweens.h"
 #include "engine/content/content_library.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/collision.h"
@@ -155,6 +156,15 @@ void EnemyLifeState::OnDead() {
 EnemyPresenter::EnemyPresenter() = default;
 EnemyPresenter::~EnemyPresenter() = default;
 
+void ModelPositionHandler::Describe(Fields& fields) { fields.Optional("onRopePositionY", _onRopePositionY); }
+
+void ModelPositionHandler::Construct() { _defaultYPosition = Object().LocalPosition().Y; }
+
+void ModelPositionHandler::MoveDown() { Tweens().LocalMoveY(Object(), _onRopePositionY, 1); }
+
+// To 0, not to where it stood: templates keep the model at height 0.
+void ModelPositionHandler::ResetPosition() { Tweens().LocalMoveY(Object(), 0, 0); }
+
 void EnemyPresenter::Describe(Fields& fields) {
     BotPresenter::Describe(fields);
     fields.Optional("enemyVariation", _enemyVariation);
@@ -163,6 +173,7 @@ void EnemyPresenter::Describe(Fields& fields) {
     fields.Required("movement", _movement);
     fields.Required("rigidbody", _rigidbody);
     fields.Optional("coinsType", _coinsType);
+    fields.Optional("modelPositionHandler", _modelPositionHandler);
 }
 
 void EnemyPresenter::Construct(IBar& bar, std::function<void(const EnemyDeadData&)> onDead) {
@@ -177,8 +188,10 @@ void EnemyPresenter::Construct(IBar& bar, std::function<void(const EnemyDeadData
     LifeState = std::make_unique<EnemyLifeState>(*_rigidbody, *NavMeshAgent, *Behavior, Animator, _enemyEffector,
                                                  _enemyDeadData, std::move(onDead), false, EnemyType::Default);
     AttackHandler = std::make_unique<EnemyAttaker>(Animator, _collisionHandler, *Config, *this);
-    _movement.Construct(*this, Animator, Flipper, *Stats, *Config, nullptr, Type(), _enemyVariation);
+    _movement.Construct(*this, Animator, Flipper, *Stats, *Config, _modelPositionHandler.Get(), Type(),
+                        _enemyVariation);
     InitializeStats(LifeState.get(), &bar);
+    if (_modelPositionHandler) _modelPositionHandler->Construct();
     _isConstructed = true;
 }
 

@@ -34,6 +34,20 @@ public:
     virtual IEntity<PropsType>* Door() const = 0;
 };
 
+/// On an enemy's model: lowers it under the rope that carries the enemy, so that it hangs from it.
+class ModelPositionHandler : public engine::Component {
+public:
+    void Describe(engine::Fields& fields) override;
+    void Construct();
+    void MoveDown();
+    void ResetPosition();
+    float OnRopePositionY() const { return _onRopePositionY; }
+
+private:
+    float _onRopePositionY = -0.7F;  // the model's local height on a rope
+    float _defaultYPosition = 0;
+};
+
 class EnemyCollisionHandler : public IEnemyCollisionHandler {
 public:
     IEntity<PropsType>* Door() const override { return _door; }
@@ -137,6 +151,7 @@ private:
 
     CharacterVariation _enemyVariation = CharacterVariation::Default;
     engine::Ref<engine::GameObject> _wuiPoint;
+    engine::Ref<ModelPositionHandler> _modelPositionHandler;
     EnemyEffector _enemyEffector;
     grimhold::EnemyMovement _movement;
     engine::Ref<engine::RigidBody> _rigidbody;
