@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "engine/carving/affine_inverse.h"
@@ -66,12 +67,48 @@ public:
         return {static_cast<int>(std::floor(first)), static_cast<int>(std::ceil(last))};
     }
 
-    int CoverAt(Vec2 texel) const {
-        const Vec2 point = _toShape.Point(texel);
-        const Vec2 size = SizeOf(_shape);
-        if (!(point.X >= 0 && point.Y >= 0 && point.X < size.X && point.Y < size.Y)) return 0;
-        return _shape.At(static_cast<int>(point.X), static_cast<int>(point.Y)).A;
-    }
+    /// How much of the shape covers the centres of one row of texels, read column by column.
+    class Row {
+    public:
+        Row(const ShapeReader& reader, int y)
+            : _toShape(reader._toShape),
+              _alongRow(reader._toShape.AxisY * (static_cast<float>(y) + 0.5F)),
+              _size(SizeOf(reader._shape)),
+              _width(reader._shape.Width),
+              _texels(reader._shape.Pixels.data()) {}
+
+        /// The columns of `span` whose centres fall inside the shape's square. Where a centre lands moves steadily
+        /// with its column, rounding included, so they lie together.
+        ColumnSpan Inside(ColumnSpan span) const {
+            while (span.first < span.second && !IsInside(PointAt(span.first))) ++span.first;
+            while (span.second > span.first && !IsInside(PointAt(span.second - 1))) --span.second;
+            return span;
+        }
+
+        /// For a column that `Inside` kept.
+        int CoverInside(int x) const {
+            const Vec2 point = PointAt(x);
+            return _texels[static_cast<std::size_t>(static_cast<int>(point.Y)) * _width + static_cast<int>(point.X)].A;
+        }
+
+    private:
+        /// Exactly what `Affine::Point` makes of the texel's centre, worked out with the row's share kept.
+        Vec2 PointAt(int x) const {
+            const float column = static_cast<float>(x) + 0.5F;
+            return {_toShape.Origin.X + (_toShape.AxisX.X * column + _alongRow.X),
+                    _toShape.Origin.Y + (_toShape.AxisX.Y * column + _alongRow.Y)};
+        }
+
+        bool IsInside(Vec2 point) const {
+            return point.X >= 0 && point.Y >= 0 && point.X < _size.X && point.Y < _size.Y;
+        }
+
+        Affine _toShape;
+        Vec2 _alongRow;
+        Vec2 _size;
+        std::size_t _width;
+        const Rgba* _texels;
+    };
 
 private:
     const Pixmap& _shape;
@@ -107,29 +144,62 @@ float Carving::AlphaRatio() const {
 }
 
 PixelRect Carving::Press(const StampMark& mark, const Affine& toWorld) {
+    switch (mark.Paint) {
+        case StampPaint::Cut:
+            return PressAs<StampPaint::Cut>(mark, toWorld);
+        case StampPaint::Heal:
+            return PressAs<StampPaint::Heal>(mark, toWorld);
+        case StampPaint::Subtract:
+            return PressAs<StampPaint::Subtract>(mark, toWorld);
+        case StampPaint::SubtractInvColor:
+            return PressAs<StampPaint::SubtractInvColor>(mark, toWorld);
+        case StampPaint::CutMinRGB:
+            return PressAs<StampPaint::CutMinRGB>(mark, toWorld);
+    }
+    return {};
+}
+
+template <StampPaint Paint>
+PixelRect Carving::PressAs(const StampMark& mark, const Affine& toWorld) {
     const Vec2 corner{static_cast<float>(_window.X), static_cast<float>(_window.Y)};
     const Affine windowToWorld = toWorld * Affine::Scaling({1, 1}, corner);
-    const bool hasRim = mark.Paint == StampPaint::CutMinRGB;
+    constexpr bool HasRim = Paint == StampPaint::CutMinRGB;
+    constexpr bool SkipsGaps = Paint != StampPaint::Heal;
     const ShapeReader shape(mark, mark.Size, windowToWorld);
     const ShapeReader grown(mark, mark.Size + Vec2{RimWidth, RimWidth} * 2, windowToWorld);
-    const PixelRect area = TexelsUnder((hasRim ? grown : shape).Bounds(), _pixels);
+    const PixelRect area = TexelsUnder((HasRim ? grown : shape).Bounds(), _pixels);
     const Brush brush(mark.Paint, mark.Color);
-    const bool skipsGaps = mark.Paint != StampPaint::Heal;
 
+    // The rows and columns below lie inside both pictures: `area` is clipped to this one, which is a window of the
+    // whole.
+    Rgba* const texels = _pixels.Pixels.data();
+    const Rgba* const originals = _whole->Pixels.data();
     int gained = 0;
     for (int y = area.Y; y < area.Y + area.Height; ++y) {
-        Rgba* const row = &_pixels.At(0, y);
-        const ColumnSpan inShape = shape.Columns(y, area.X, area.X + area.Width);
-        const auto [from, to] = hasRim ? Joined(inShape, grown.Columns(y, area.X, area.X + area.Width)) : inShape;
+        Rgba* const row = texels + static_cast<std::ptrdiff_t>(y) * _pixels.Width;
+        const Rgba* const originalRow =
+            originals + static_cast<std::ptrdiff_t>(_window.Y + y) * _whole->Width + _window.X;
+        const ShapeReader::Row shapeRow(shape, y);
+        const ShapeReader::Row grownRow(grown, y);
+        const ColumnSpan inShape = shapeRow.Inside(shape.Columns(y, area.X, area.X + area.Width));
+        const ColumnSpan inGrown = HasRim ? grownRow.Inside(grown.Columns(y, area.X, area.X + area.Width)) : inShape;
+        const auto [from, to] = HasRim ? Joined(inShape, inGrown) : inShape;
+        const auto within = [](int x, ColumnSpan span) { return x >= span.first && x < span.second; };
         for (int x = from; x < to; ++x) {
             const Rgba before = row[x];
-            if (before.A == 0 && skipsGaps) continue;
-            const Vec2 centre{static_cast<float>(x) + 0.5F, static_cast<float>(y) + 0.5F};
-            const int cover = shape.CoverAt(centre);
-            const int rim = hasRim ? grown.CoverAt(centre) : 0;
+            if (before.A == 0 && SkipsGaps) continue;
+            int cover = 0;
+            int rim = 0;
+            if constexpr (HasRim) {
+                cover = within(x, inShape) ? shapeRow.CoverInside(x) : 0;
+                rim = within(x, inGrown) ? grownRow.CoverInside(x) : 0;
+            } else {
+                cover = shapeRow.CoverInside(x);
+            }
             if (cover == 0 && rim == 0) continue;
-            row[x] = brush.Painted(before, _whole->At(_window.X + x, _window.Y + y), cover, rim);
-            gained += IsSolid(row[x]) - IsSolid(before);
+            const Rgba after = brush.PaintedAs<Paint>(before, originalRow[x], cover, rim);
+            row[x] = after;
+            gained += IsSolid(after) - IsSolid(before);
         }
     }
     _solidCount += gained;
@@ -137,14 +207,32 @@ PixelRect Carving::Press(const StampMark& mark, const Affine& toWorld) {
 }
 
 std::vector<Carving> Carving::Divide(const PieceMap& map, Color edge) const {
-    std::vector<PixelRect> areas(map.Count);
+    // The smallest rectangle around each piece's texels that show.
+    struct Extent {
+        int Left = std::numeric_limits<int>::max();
+        int Top = 0;
+        int Right = -1;
+        int Bottom = 0;
+    };
+    std::vector<Extent> extents(map.Count);
+    const Rgba* const texels = _pixels.Pixels.data();
+    const std::uint8_t* const pieceOf = map.Pieces.data();
     for (int y = 0, index = 0; y < _pixels.Height; ++y) {
         for (int x = 0; x < _pixels.Width; ++x, ++index) {
-            const int piece = map.Pieces[index];
-            if (piece != PieceMap::Nowhere && _pixels.Pixels[index].A > 0) {
-                areas[piece] = Union(areas[piece], {x, y, 1, 1});
-            }
+            const int piece = pieceOf[index];
+            if (piece == PieceMap::Nowhere || texels[index].A == 0) continue;
+            Extent& extent = extents[piece];
+            if (extent.Right < 0) extent.Top = y;
+            extent.Left = std::min(extent.Left, x);
+            extent.Right = std::max(extent.Right, x);
+            extent.Bottom = y;
         }
+    }
+    std::vector<PixelRect> areas;
+    for (const Extent& extent : extents) {
+        areas.push_back(extent.Right < 0 ? PixelRect{}
+                                         : PixelRect{extent.Left, extent.Top, extent.Right - extent.Left + 1,
+                                                     extent.Bottom - extent.Top + 1});
     }
     std::vector<Carving> pieces;
     for (int piece = 0; piece < map.Count; ++piece) pieces.push_back(Extract(map, piece, areas[piece], edge));

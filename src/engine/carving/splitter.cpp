@@ -1,6 +1,7 @@
 #include "engine/carving/splitter.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/carving/carvable_sprite.h"
 #include "engine/carving/carving.h"
@@ -21,7 +22,14 @@ public:
           _columns((pixels.Width + cellSize - 1) / cellSize),
           _rows((pixels.Height + cellSize - 1) / cellSize),
           _cells(static_cast<std::size_t>(_columns) * _rows, PieceMap::Nowhere),
-          _isSeen(_cells.size()) {
+          _isUnclaimed(_cells.size()) {
+        // A cell is solid when the texel at its top left is.
+        for (int row = 0, cell = 0; row < _rows; ++row) {
+            const Rgba* const texels = pixels.Pixels.data() + static_cast<std::size_t>(row) * cellSize * pixels.Width;
+            for (int column = 0; column < _columns; ++column, ++cell) {
+                _isUnclaimed[cell] = Carving::IsSolid(texels[static_cast<std::size_t>(column) * cellSize]);
+            }
+        }
         for (int cell = 0; cell < _columns * _rows && _count < PieceMap::Nowhere; ++cell) {
             if (Claim(cell)) Flood(cell);
         }
@@ -46,14 +54,11 @@ public:
 
 private:
     /// True once for each solid cell.
-    bool Claim(int cell) {
-        if (_isSeen[cell]) return false;
-        _isSeen[cell] = true;
-        return Carving::IsSolid(_pixels.At(cell % _columns * _cellSize, cell / _columns * _cellSize));
-    }
+    bool Claim(int cell) { return std::exchange(_isUnclaimed[cell], false); }
 
     void Flood(int start) {
-        std::vector<int> island{start};
+        std::vector<int>& island = _island;
+        island.assign(1, start);
         for (std::size_t i = 0; i < island.size(); ++i) {
             ForEachAround(island[i], [&](int other) {
                 if (Claim(other)) island.push_back(other);
@@ -81,7 +86,8 @@ private:
     int _columns;
     int _rows;
     std::vector<std::uint8_t> _cells;
-    std::vector<bool> _isSeen;
+    std::vector<std::uint8_t> _isUnclaimed;  // solid and in no island yet
+    std::vector<int> _island;
     int _count = 0;
     bool _hasCrumbs = false;
 };
