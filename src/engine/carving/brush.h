@@ -54,6 +54,8 @@ public:
     Rgba Coated(Rgba texel) const { return Mixed(texel, Lit(texel.A, texel.A), _color.A); }
 
 private:
+    friend class BrushOfFour;
+
     static constexpr int Full = 255;
 
     // A stain covers what is bright in full, and gives dark lines only a little of its colour.

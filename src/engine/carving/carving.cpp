@@ -1,12 +1,16 @@
 #include "engine/carving/carving.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <utility>
 
 #include "engine/carving/affine_inverse.h"
 #include "engine/carving/brush.h"
+#include "engine/carving/brush_four.h"
 #include "engine/carving/convex_hull.h"
 
 namespace tarvelo::engine {
@@ -75,7 +79,19 @@ public:
               _alongRow(reader._toShape.AxisY * (static_cast<float>(y) + 0.5F)),
               _size(SizeOf(reader._shape)),
               _width(reader._shape.Width),
-              _texels(reader._shape.Pixels.data()) {}
+              _texels(reader._shape.Pixels.data())
+#if defined(__SSE2__)
+              ,
+              _half(_mm_set1_ps(0.5F)),
+              _originX(_mm_set1_ps(_toShape.Origin.X)),
+              _originY(_mm_set1_ps(_toShape.Origin.Y)),
+              _axisX(_mm_set1_ps(_toShape.AxisX.X)),
+              _axisY(_mm_set1_ps(_toShape.AxisX.Y)),
+              _alongX(_mm_set1_ps(_alongRow.X)),
+              _alongY(_mm_set1_ps(_alongRow.Y))
+#endif
+        {
+        }
 
         /// The columns of `span` whose centres fall inside the shape's square. Where a centre lands moves steadily
         /// with its column, rounding included, so they lie together.
@@ -90,6 +106,31 @@ public:
             const Vec2 point = PointAt(x);
             return _texels[static_cast<std::size_t>(static_cast<int>(point.Y)) * _width + static_cast<int>(point.X)].A;
         }
+
+#if defined(__SSE2__)
+        /// `CoverInside` of the four columns from `x` on, for those within `span`, and 0 for the others.
+        __m128i CoversOfFour(int x, ColumnSpan span) const {
+            // The same steps as `PointAt`, four columns at once.
+            const __m128 column =
+                _mm_add_ps(_mm_cvtepi32_ps(_mm_add_epi32(_mm_set1_epi32(x), _mm_setr_epi32(0, 1, 2, 3))), _half);
+            alignas(16) std::array<std::int32_t, 4> columns{};
+            alignas(16) std::array<std::int32_t, 4> rows{};
+            _mm_store_si128(reinterpret_cast<__m128i*>(columns.data()),
+                            _mm_cvttps_epi32(_mm_add_ps(_originX, _mm_add_ps(_mm_mul_ps(_axisX, column), _alongX))));
+            _mm_store_si128(reinterpret_cast<__m128i*>(rows.data()),
+                            _mm_cvttps_epi32(_mm_add_ps(_originY, _mm_add_ps(_mm_mul_ps(_axisY, column), _alongY))));
+            const auto cover = [&](int i) {
+                return static_cast<std::int32_t>(
+                    _texels[static_cast<std::size_t>(rows[i]) * _width + static_cast<std::size_t>(columns[i])].A);
+            };
+            if (x >= span.first && x + 4 <= span.second) return _mm_setr_epi32(cover(0), cover(1), cover(2), cover(3));
+            alignas(16) std::array<std::int32_t, 4> covers{};
+            for (int i = 0; i < 4; ++i) {
+                if (x + i >= span.first && x + i < span.second) covers[i] = cover(i);
+            }
+            return _mm_load_si128(reinterpret_cast<const __m128i*>(covers.data()));
+        }
+#endif
 
     private:
         /// Exactly what `Affine::Point` makes of the texel's centre, worked out with the row's share kept.
@@ -108,6 +149,15 @@ public:
         Vec2 _size;
         std::size_t _width;
         const Rgba* _texels;
+#if defined(__SSE2__)
+        __m128 _half;
+        __m128 _originX;  // `_toShape`'s origin, its axis along a row and the row's share, in every lane
+        __m128 _originY;
+        __m128 _axisX;
+        __m128 _axisY;
+        __m128 _alongX;
+        __m128 _alongY;
+#endif
     };
 
 private:
@@ -169,6 +219,9 @@ PixelRect Carving::PressAs(const StampMark& mark, const Affine& toWorld) {
     const ShapeReader grown(mark, mark.Size + Vec2{RimWidth, RimWidth} * 2, windowToWorld);
     const PixelRect area = TexelsUnder((HasRim ? grown : shape).Bounds(), _pixels);
     const Brush brush(mark.Paint, mark.Color);
+#if defined(__SSE2__)
+    const BrushOfFour four(brush);
+#endif
 
     // The rows and columns below lie inside both pictures: `area` is clipped to this one, which is a window of the
     // whole.
@@ -185,7 +238,33 @@ PixelRect Carving::PressAs(const StampMark& mark, const Affine& toWorld) {
         const ColumnSpan inGrown = HasRim ? grownRow.Inside(grown.Columns(y, area.X, area.X + area.Width)) : inShape;
         const auto [from, to] = HasRim ? Joined(inShape, inGrown) : inShape;
         const auto within = [](int x, ColumnSpan span) { return x >= span.first && x < span.second; };
-        for (int x = from; x < to; ++x) {
+        int x = from;
+#if defined(__SSE2__)
+        if constexpr (PaintsFourAtOnce<Paint>) {
+            for (; x + 4 <= to; x += 4) {
+                const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+                const __m128i alpha = _mm_srli_epi32(before, 24);
+                const __m128i isGap = _mm_cmpeq_epi32(alpha, _mm_setzero_si128());
+                if (_mm_movemask_epi8(isGap) == 0xFFFF) continue;
+                const __m128i cover = shapeRow.CoversOfFour(x, inShape);
+                const __m128i rim = HasRim ? grownRow.CoversOfFour(x, inGrown) : _mm_setzero_si128();
+                const __m128i untouched =
+                    _mm_or_si128(isGap, _mm_cmpeq_epi32(_mm_or_si128(cover, rim), _mm_setzero_si128()));
+                const __m128i originals = _mm_loadu_si128(reinterpret_cast<const __m128i*>(originalRow + x));
+                const __m128i painted = four.Painted<Paint>(before, originals, cover, rim);
+                const __m128i after =
+                    _mm_or_si128(_mm_and_si128(untouched, before), _mm_andnot_si128(untouched, painted));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), after);
+                const __m128i faintest = _mm_set1_epi32(FaintestSolid - 1);
+                const auto solid = [&](__m128i texels) {
+                    const __m128i isSolid = _mm_cmpgt_epi32(_mm_srli_epi32(texels, 24), faintest);
+                    return std::popcount(static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(isSolid))));
+                };
+                gained += solid(after) - solid(before);
+            }
+        }
+#endif
+        for (; x < to; ++x) {
             const Rgba before = row[x];
             if (before.A == 0 && SkipsGaps) continue;
             int cover = 0;
