@@ -94,17 +94,10 @@ void Painter::Quad(const AtlasRegion& picture, const Rect& area, const Paint& pa
     };
     const DrawList::Vertex first = corner(left, bottom, uvMin.X, uvMin.Y);
     const DrawList::Vertex third = corner(right, top, uvMax.X, uvMax.Y);
+    const std::array triangles{first, corner(right, bottom, uvMax.X, uvMin.Y), third, first,
+                               third, corner(left, top, uvMin.X, uvMax.Y)};
     Extend(picture.Page, 6);
-    std::vector<DrawList::Vertex>& vertices = _list->Vertices;
-    const std::size_t end = vertices.size();
-    vertices.resize(end + 6);
-    DrawList::Vertex* const out = vertices.data() + end;
-    out[0] = first;
-    out[1] = corner(right, bottom, uvMax.X, uvMin.Y);
-    out[2] = third;
-    out[3] = first;
-    out[4] = third;
-    out[5] = corner(left, top, uvMin.X, uvMax.Y);
+    _list->Vertices.insert(_list->Vertices.end(), triangles.begin(), triangles.end());
 }
 
 void Painter::NineSlice(const Sprite& sprite, const Rect& area, float unitsPerPixel, const Paint& paint) const {
