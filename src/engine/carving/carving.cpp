@@ -250,8 +250,8 @@ PixelRect Carving::PressAs(const StampMark& mark, const Affine& toWorld) {
                 const __m128i rim = HasRim ? grownRow.CoversOfFour(x, inGrown) : _mm_setzero_si128();
                 const __m128i untouched =
                     _mm_or_si128(isGap, _mm_cmpeq_epi32(_mm_or_si128(cover, rim), _mm_setzero_si128()));
-                const __m128i originals = _mm_loadu_si128(reinterpret_cast<const __m128i*>(originalRow + x));
-                const __m128i painted = four.Painted<Paint>(before, originals, cover, rim);
+                const __m128i untouchedOnes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(originalRow + x));
+                const __m128i painted = four.Painted<Paint>(before, untouchedOnes, cover, rim);
                 const __m128i after =
                     _mm_or_si128(_mm_and_si128(untouched, before), _mm_andnot_si128(untouched, painted));
                 _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), after);
