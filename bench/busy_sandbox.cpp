@@ -10,6 +10,7 @@
 #include "engine/core/world.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/simulation/simulation.h"
+#include "frame_costs.h"
 #include "sandbox/characters/character.h"
 #include "sandbox/characters/character_presenter.h"
 #include "sandbox/characters/health/health_component.h"
@@ -95,7 +96,7 @@ float BusySandbox::RunFrame() {
         if (health && health->IsAlive()) health->Heal(health->MaxHealth());
     }
     _player.RunFrames(1);
-    _player.Engine().Draw();
+    DrawWithoutGl(_player);
     return std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 

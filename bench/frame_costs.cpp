@@ -6,6 +6,7 @@
 
 #include "driver/driver.h"
 #include "engine/engine.h"
+#include "engine/render/atlas.h"
 
 namespace tarvelo::bench {
 
@@ -15,10 +16,16 @@ constexpr float SlowFrameMs = 8;
 
 }  // namespace
 
+void DrawWithoutGl(driver::Driver& player) {
+    player.Engine().Draw();
+    // The graphics card's driver would take the pictures' changes with the frame; left here they would pile up.
+    engine::Textures().TakeUploads();
+}
+
 void RunDrawnFrame(driver::Driver& player, std::vector<float>& costs) {
     const auto start = std::chrono::steady_clock::now();
     player.RunFrames(1);
-    player.Engine().Draw();
+    DrawWithoutGl(player);
     costs.push_back(std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count());
 }
 

@@ -11,6 +11,9 @@ class Driver;
 
 namespace tarvelo::bench {
 
+/// Builds the frame's draw lists, and takes the changes to the atlas that the graphics card would take, without GL.
+void DrawWithoutGl(driver::Driver& player);
+
 /// Runs one frame and builds its draw lists, without GL, and adds what that cost to `costs`, in milliseconds.
 void RunDrawnFrame(driver::Driver& player, std::vector<float>& costs);
 

@@ -17,30 +17,45 @@ public:
     /// `original` is the texel in the untouched picture. `cover` is how much of it lies under the mark's shape,
     /// and `rim` how much under that shape grown a little.
     Rgba Painted(Rgba texel, Rgba original, int cover, int rim) const {
-        const int strength = Scaled(cover, _color.A);
         switch (_paint) {
             case StampPaint::Cut:
-                return Mixed(texel, {}, strength);
+                return PaintedAs<StampPaint::Cut>(texel, original, cover, rim);
             case StampPaint::Heal:
-                return Mixed(texel, original, strength);
+                return PaintedAs<StampPaint::Heal>(texel, original, cover, rim);
             case StampPaint::Subtract:
-                return Combined(texel, Lit(Scaled(texel.A, strength), 0),
-                                [](int a, int b) { return std::max(a - b, 0); });
+                return PaintedAs<StampPaint::Subtract>(texel, original, cover, rim);
             case StampPaint::SubtractInvColor:
-                return Mixed(texel, Lit(Scaled(texel.A, StainLight(original)), texel.A), strength);
-            case StampPaint::CutMinRGB: {
-                const Rgba darkest =
-                    Combined(texel, Lit(texel.A, texel.A), [](int a, int b) { return std::min(a, b); });
-                return Mixed(Mixed(texel, darkest, rim), {}, strength);
-            }
+                return PaintedAs<StampPaint::SubtractInvColor>(texel, original, cover, rim);
+            case StampPaint::CutMinRGB:
+                return PaintedAs<StampPaint::CutMinRGB>(texel, original, cover, rim);
         }
         return texel;
+    }
+
+    /// The same for a paint known where it is called, so that a loop over texels need not ask each time.
+    template <StampPaint Paint>
+    Rgba PaintedAs(Rgba texel, Rgba original, int cover, int rim) const {
+        const int strength = Scaled(cover, _color.A);
+        if constexpr (Paint == StampPaint::Cut) {
+            return Mixed(texel, {}, strength);
+        } else if constexpr (Paint == StampPaint::Heal) {
+            return Mixed(texel, original, strength);
+        } else if constexpr (Paint == StampPaint::Subtract) {
+            return Combined(texel, Lit(Scaled(texel.A, strength), 0), [](int a, int b) { return std::max(a - b, 0); });
+        } else if constexpr (Paint == StampPaint::SubtractInvColor) {
+            return Mixed(texel, Lit(Scaled(texel.A, StainLight(original)), texel.A), strength);
+        } else {
+            const Rgba darkest = Combined(texel, Lit(texel.A, texel.A), [](int a, int b) { return std::min(a, b); });
+            return Mixed(Mixed(texel, darkest, rim), {}, strength);
+        }
     }
 
     /// The colour laid over the texel, which keeps its alpha.
     Rgba Coated(Rgba texel) const { return Mixed(texel, Lit(texel.A, texel.A), _color.A); }
 
 private:
+    friend class BrushOfFour;
+
     static constexpr int Full = 255;
 
     // A stain covers what is bright in full, and gives dark lines only a little of its colour.

@@ -1,11 +1,16 @@
 #include "engine/carving/carving.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <utility>
 
 #include "engine/carving/affine_inverse.h"
 #include "engine/carving/brush.h"
+#include "engine/carving/brush_four.h"
 #include "engine/carving/convex_hull.h"
 
 namespace tarvelo::engine {
@@ -66,12 +71,94 @@ public:
         return {static_cast<int>(std::floor(first)), static_cast<int>(std::ceil(last))};
     }
 
-    int CoverAt(Vec2 texel) const {
-        const Vec2 point = _toShape.Point(texel);
-        const Vec2 size = SizeOf(_shape);
-        if (!(point.X >= 0 && point.Y >= 0 && point.X < size.X && point.Y < size.Y)) return 0;
-        return _shape.At(static_cast<int>(point.X), static_cast<int>(point.Y)).A;
-    }
+    /// How much of the shape covers the centres of one row of texels, read column by column.
+    class Row {
+    public:
+        Row(const ShapeReader& reader, int y)
+            : _toShape(reader._toShape),
+              _alongRow(reader._toShape.AxisY * (static_cast<float>(y) + 0.5F)),
+              _size(SizeOf(reader._shape)),
+              _width(reader._shape.Width),
+              _texels(reader._shape.Pixels.data())
+#if defined(__SSE2__)
+              ,
+              _half(_mm_set1_ps(0.5F)),
+              _originX(_mm_set1_ps(_toShape.Origin.X)),
+              _originY(_mm_set1_ps(_toShape.Origin.Y)),
+              _axisX(_mm_set1_ps(_toShape.AxisX.X)),
+              _axisY(_mm_set1_ps(_toShape.AxisX.Y)),
+              _alongX(_mm_set1_ps(_alongRow.X)),
+              _alongY(_mm_set1_ps(_alongRow.Y))
+#endif
+        {
+        }
+
+        /// The columns of `span` whose centres fall inside the shape's square. Where a centre lands moves steadily
+        /// with its column, rounding included, so they lie together.
+        ColumnSpan Inside(ColumnSpan span) const {
+            while (span.first < span.second && !IsInside(PointAt(span.first))) ++span.first;
+            while (span.second > span.first && !IsInside(PointAt(span.second - 1))) --span.second;
+            return span;
+        }
+
+        /// For a column that `Inside` kept.
+        int CoverInside(int x) const {
+            const Vec2 point = PointAt(x);
+            return _texels[static_cast<std::size_t>(static_cast<int>(point.Y)) * _width + static_cast<int>(point.X)].A;
+        }
+
+#if defined(__SSE2__)
+        /// `CoverInside` of the four columns from `x` on, for those within `span`, and 0 for the others.
+        __m128i CoversOfFour(int x, ColumnSpan span) const {
+            // The same steps as `PointAt`, four columns at once.
+            const __m128 column =
+                _mm_add_ps(_mm_cvtepi32_ps(_mm_add_epi32(_mm_set1_epi32(x), _mm_setr_epi32(0, 1, 2, 3))), _half);
+            alignas(16) std::array<std::int32_t, 4> columns{};
+            alignas(16) std::array<std::int32_t, 4> rows{};
+            _mm_store_si128(reinterpret_cast<__m128i*>(columns.data()),
+                            _mm_cvttps_epi32(_mm_add_ps(_originX, _mm_add_ps(_mm_mul_ps(_axisX, column), _alongX))));
+            _mm_store_si128(reinterpret_cast<__m128i*>(rows.data()),
+                            _mm_cvttps_epi32(_mm_add_ps(_originY, _mm_add_ps(_mm_mul_ps(_axisY, column), _alongY))));
+            const auto cover = [&](int i) {
+                return static_cast<std::int32_t>(
+                    _texels[static_cast<std::size_t>(rows[i]) * _width + static_cast<std::size_t>(columns[i])].A);
+            };
+            if (x >= span.first && x + 4 <= span.second) return _mm_setr_epi32(cover(0), cover(1), cover(2), cover(3));
+            alignas(16) std::array<std::int32_t, 4> covers{};
+            for (int i = 0; i < 4; ++i) {
+                if (x + i >= span.first && x + i < span.second) covers[i] = cover(i);
+            }
+            return _mm_load_si128(reinterpret_cast<const __m128i*>(covers.data()));
+        }
+#endif
+
+    private:
+        /// Exactly what `Affine::Point` makes of the texel's centre, worked out with the row's share kept.
+        Vec2 PointAt(int x) const {
+            const float column = static_cast<float>(x) + 0.5F;
+            return {_toShape.Origin.X + (_toShape.AxisX.X * column + _alongRow.X),
+                    _toShape.Origin.Y + (_toShape.AxisX.Y * column + _alongRow.Y)};
+        }
+
+        bool IsInside(Vec2 point) const {
+            return point.X >= 0 && point.Y >= 0 && point.X < _size.X && point.Y < _size.Y;
+        }
+
+        Affine _toShape;
+        Vec2 _alongRow;
+        Vec2 _size;
+        std::size_t _width;
+        const Rgba* _texels;
+#if defined(__SSE2__)
+        __m128 _half;
+        __m128 _originX;  // `_toShape`'s origin, its axis along a row and the row's share, in every lane
+        __m128 _originY;
+        __m128 _axisX;
+        __m128 _axisY;
+        __m128 _alongX;
+        __m128 _alongY;
+#endif
+    };
 
 private:
     const Pixmap& _shape;
@@ -107,29 +194,91 @@ float Carving::AlphaRatio() const {
 }
 
 PixelRect Carving::Press(const StampMark& mark, const Affine& toWorld) {
+    switch (mark.Paint) {
+        case StampPaint::Cut:
+            return PressAs<StampPaint::Cut>(mark, toWorld);
+        case StampPaint::Heal:
+            return PressAs<StampPaint::Heal>(mark, toWorld);
+        case StampPaint::Subtract:
+            return PressAs<StampPaint::Subtract>(mark, toWorld);
+        case StampPaint::SubtractInvColor:
+            return PressAs<StampPaint::SubtractInvColor>(mark, toWorld);
+        case StampPaint::CutMinRGB:
+            return PressAs<StampPaint::CutMinRGB>(mark, toWorld);
+    }
+    return {};
+}
+
+template <StampPaint Paint>
+PixelRect Carving::PressAs(const StampMark& mark, const Affine& toWorld) {
     const Vec2 corner{static_cast<float>(_window.X), static_cast<float>(_window.Y)};
     const Affine windowToWorld = toWorld * Affine::Scaling({1, 1}, corner);
-    const bool hasRim = mark.Paint == StampPaint::CutMinRGB;
+    constexpr bool HasRim = Paint == StampPaint::CutMinRGB;
+    constexpr bool SkipsGaps = Paint != StampPaint::Heal;
     const ShapeReader shape(mark, mark.Size, windowToWorld);
     const ShapeReader grown(mark, mark.Size + Vec2{RimWidth, RimWidth} * 2, windowToWorld);
-    const PixelRect area = TexelsUnder((hasRim ? grown : shape).Bounds(), _pixels);
+    const PixelRect area = TexelsUnder((HasRim ? grown : shape).Bounds(), _pixels);
     const Brush brush(mark.Paint, mark.Color);
-    const bool skipsGaps = mark.Paint != StampPaint::Heal;
+#if defined(__SSE2__)
+    const BrushOfFour four(brush);
+#endif
 
+    // The rows and columns below lie inside both pictures: `area` is clipped to this one, which is a window of the
+    // whole.
+    Rgba* const texels = _pixels.Pixels.data();
+    const Rgba* const originals = _whole->Pixels.data();
     int gained = 0;
     for (int y = area.Y; y < area.Y + area.Height; ++y) {
-        Rgba* const row = &_pixels.At(0, y);
-        const ColumnSpan inShape = shape.Columns(y, area.X, area.X + area.Width);
-        const auto [from, to] = hasRim ? Joined(inShape, grown.Columns(y, area.X, area.X + area.Width)) : inShape;
-        for (int x = from; x < to; ++x) {
+        Rgba* const row = texels + static_cast<std::ptrdiff_t>(y) * _pixels.Width;
+        const Rgba* const originalRow =
+            originals + static_cast<std::ptrdiff_t>(_window.Y + y) * _whole->Width + _window.X;
+        const ShapeReader::Row shapeRow(shape, y);
+        const ShapeReader::Row grownRow(grown, y);
+        const ColumnSpan inShape = shapeRow.Inside(shape.Columns(y, area.X, area.X + area.Width));
+        const ColumnSpan inGrown = HasRim ? grownRow.Inside(grown.Columns(y, area.X, area.X + area.Width)) : inShape;
+        const auto [from, to] = HasRim ? Joined(inShape, inGrown) : inShape;
+        const auto within = [](int x, ColumnSpan span) { return x >= span.first && x < span.second; };
+        int x = from;
+#if defined(__SSE2__)
+        if constexpr (PaintsFourAtOnce<Paint>) {
+            for (; x + 4 <= to; x += 4) {
+                const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+                const __m128i alpha = _mm_srli_epi32(before, 24);
+                const __m128i isGap = _mm_cmpeq_epi32(alpha, _mm_setzero_si128());
+                if (_mm_movemask_epi8(isGap) == 0xFFFF) continue;
+                const __m128i cover = shapeRow.CoversOfFour(x, inShape);
+                const __m128i rim = HasRim ? grownRow.CoversOfFour(x, inGrown) : _mm_setzero_si128();
+                const __m128i untouched =
+                    _mm_or_si128(isGap, _mm_cmpeq_epi32(_mm_or_si128(cover, rim), _mm_setzero_si128()));
+                const __m128i untouchedOnes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(originalRow + x));
+                const __m128i painted = four.Painted<Paint>(before, untouchedOnes, cover, rim);
+                const __m128i after =
+                    _mm_or_si128(_mm_and_si128(untouched, before), _mm_andnot_si128(untouched, painted));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), after);
+                const __m128i faintest = _mm_set1_epi32(FaintestSolid - 1);
+                const auto solid = [&](__m128i texels) {
+                    const __m128i isSolid = _mm_cmpgt_epi32(_mm_srli_epi32(texels, 24), faintest);
+                    return std::popcount(static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(isSolid))));
+                };
+                gained += solid(after) - solid(before);
+            }
+        }
+#endif
+        for (; x < to; ++x) {
             const Rgba before = row[x];
-            if (before.A == 0 && skipsGaps) continue;
-            const Vec2 centre{static_cast<float>(x) + 0.5F, static_cast<float>(y) + 0.5F};
-            const int cover = shape.CoverAt(centre);
-            const int rim = hasRim ? grown.CoverAt(centre) : 0;
+            if (before.A == 0 && SkipsGaps) continue;
+            int cover = 0;
+            int rim = 0;
+            if constexpr (HasRim) {
+                cover = within(x, inShape) ? shapeRow.CoverInside(x) : 0;
+                rim = within(x, inGrown) ? grownRow.CoverInside(x) : 0;
+            } else {
+                cover = shapeRow.CoverInside(x);
+            }
             if (cover == 0 && rim == 0) continue;
-            row[x] = brush.Painted(before, _whole->At(_window.X + x, _window.Y + y), cover, rim);
-            gained += IsSolid(row[x]) - IsSolid(before);
+            const Rgba after = brush.PaintedAs<Paint>(before, originalRow[x], cover, rim);
+            row[x] = after;
+            gained += IsSolid(after) - IsSolid(before);
         }
     }
     _solidCount += gained;
@@ -137,14 +286,32 @@ PixelRect Carving::Press(const StampMark& mark, const Affine& toWorld) {
 }
 
 std::vector<Carving> Carving::Divide(const PieceMap& map, Color edge) const {
-    std::vector<PixelRect> areas(map.Count);
+    // The smallest rectangle around each piece's texels that show.
+    struct Extent {
+        int Left = std::numeric_limits<int>::max();
+        int Top = 0;
+        int Right = -1;
+        int Bottom = 0;
+    };
+    std::vector<Extent> extents(map.Count);
+    const Rgba* const texels = _pixels.Pixels.data();
+    const std::uint8_t* const pieceOf = map.Pieces.data();
     for (int y = 0, index = 0; y < _pixels.Height; ++y) {
         for (int x = 0; x < _pixels.Width; ++x, ++index) {
-            const int piece = map.Pieces[index];
-            if (piece != PieceMap::Nowhere && _pixels.Pixels[index].A > 0) {
-                areas[piece] = Union(areas[piece], {x, y, 1, 1});
-            }
+            const int piece = pieceOf[index];
+            if (piece == PieceMap::Nowhere || texels[index].A == 0) continue;
+            Extent& extent = extents[piece];
+            if (extent.Right < 0) extent.Top = y;
+            extent.Left = std::min(extent.Left, x);
+            extent.Right = std::max(extent.Right, x);
+            extent.Bottom = y;
         }
+    }
+    std::vector<PixelRect> areas;
+    for (const Extent& extent : extents) {
+        areas.push_back(extent.Right < 0 ? PixelRect{}
+                                         : PixelRect{extent.Left, extent.Top, extent.Right - extent.Left + 1,
+                                                     extent.Bottom - extent.Top + 1});
     }
     std::vector<Carving> pieces;
     for (int piece = 0; piece < map.Count; ++piece) pieces.push_back(Extract(map, piece, areas[piece], edge));

@@ -47,6 +47,9 @@ private:
 
     Carving(const Carving& origin, PixelRect area);
 
+    template <StampPaint Paint>
+    PixelRect PressAs(const StampMark& mark, const Affine& toWorld);
+
     Carving Extract(const PieceMap& map, int piece, PixelRect area, Color edge) const;
     bool IsAtEdge(const PieceMap& map, int x, int y) const;
 

@@ -1,6 +1,8 @@
 #include "engine/carving/splitter.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 #include "engine/carving/carvable_sprite.h"
 #include "engine/carving/carving.h"
@@ -21,59 +23,82 @@ public:
           _columns((pixels.Width + cellSize - 1) / cellSize),
           _rows((pixels.Height + cellSize - 1) / cellSize),
           _cells(static_cast<std::size_t>(_columns) * _rows, PieceMap::Nowhere),
-          _isSeen(_cells.size()) {
+          _isUnclaimed(static_cast<std::size_t>(_columns + 2) * (_rows + 2)) {
+        // A cell is solid when the texel at its top left is. A frame of empty cells around the grid lets a cell's
+        // neighbours be found without asking where the grid ends.
+        for (int row = 0; row < _rows; ++row) {
+            const Rgba* const texels = pixels.Pixels.data() + static_cast<std::size_t>(row) * cellSize * pixels.Width;
+            for (int column = 0; column < _columns; ++column) {
+                _isUnclaimed[Framed(row * _columns + column)] =
+                    Carving::IsSolid(texels[static_cast<std::size_t>(column) * cellSize]);
+            }
+        }
         for (int cell = 0; cell < _columns * _rows && _count < PieceMap::Nowhere; ++cell) {
-            if (Claim(cell)) Flood(cell);
+            if (Claim(Framed(cell))) Flood(Framed(cell));
         }
     }
 
     bool IsBroken() const { return _count > 1 || (_count == 1 && _hasCrumbs); }
 
     PieceMap Map() const {
-        // An island's soft edge lies in the empty cells around it.
-        std::vector<std::uint8_t> grown = _cells;
+        // An island's soft edge lies in the empty cells around it: each cell takes the lowest piece around it. The
+        // frame is nowhere, which changes no lowest.
+        std::vector<std::uint8_t> framed(_isUnclaimed.size(), PieceMap::Nowhere);
+        for (int cell = 0; cell < _columns * _rows; ++cell) framed[Framed(cell)] = _cells[cell];
+        std::vector<std::uint8_t> grown(_cells.size());
         for (int cell = 0; cell < _columns * _rows; ++cell) {
-            ForEachAround(cell, [&](int other) { grown[cell] = std::min(grown[cell], _cells[other]); });
+            const std::size_t at = Framed(cell);
+            std::uint8_t lowest = framed[at];
+            for (const std::ptrdiff_t step : Neighbours()) lowest = std::min(lowest, framed[at + step]);
+            grown[cell] = lowest;
         }
-        PieceMap map{{}, _count};
-        map.Pieces.reserve(_pixels.Pixels.size());
+
+        PieceMap map{std::vector<std::uint8_t>(_pixels.Pixels.size()), _count};
+        std::uint8_t* out = map.Pieces.data();
         for (int y = 0; y < _pixels.Height; ++y) {
-            for (int x = 0; x < _pixels.Width; ++x)
-                map.Pieces.push_back(grown[y / _cellSize * _columns + x / _cellSize]);
+            const std::uint8_t* const row = grown.data() + static_cast<std::size_t>(y / _cellSize) * _columns;
+            for (int x = 0; x < _pixels.Width; x += _cellSize) {
+                const int run = std::min(_cellSize, _pixels.Width - x);
+                std::fill_n(out, run, row[x / _cellSize]);
+                out += run;
+            }
         }
         return map;
     }
 
 private:
-    /// True once for each solid cell.
-    bool Claim(int cell) {
-        if (_isSeen[cell]) return false;
-        _isSeen[cell] = true;
-        return Carving::IsSolid(_pixels.At(cell % _columns * _cellSize, cell / _columns * _cellSize));
+    /// Where a cell lies in the framed grid.
+    std::size_t Framed(int cell) const {
+        return static_cast<std::size_t>(cell / _columns + 1) * (_columns + 2) + cell % _columns + 1;
     }
 
-    void Flood(int start) {
-        std::vector<int> island{start};
+    /// From a cell of the framed grid to the eight around it.
+    std::array<std::ptrdiff_t, 8> Neighbours() const {
+        const std::ptrdiff_t width = _columns + 2;
+        return {-width - 1, -width, -width + 1, -1, 1, width - 1, width, width + 1};
+    }
+
+    /// True once for each solid cell.
+    bool Claim(std::size_t framed) { return std::exchange(_isUnclaimed[framed], false); }
+
+    void Flood(std::size_t start) {
+        std::vector<std::size_t>& island = _island;
+        island.assign(1, start);
+        const std::array<std::ptrdiff_t, 8> neighbours = Neighbours();
         for (std::size_t i = 0; i < island.size(); ++i) {
-            ForEachAround(island[i], [&](int other) {
-                if (Claim(other)) island.push_back(other);
-            });
+            for (const std::ptrdiff_t step : neighbours) {
+                if (Claim(island[i] + step)) island.push_back(island[i] + step);
+            }
         }
         if (std::ssize(island) * _cellSize * _cellSize < SmallestIslandTexels) {
             _hasCrumbs = true;
             return;
         }
-        for (const int cell : island) _cells[cell] = static_cast<std::uint8_t>(_count);
-        ++_count;
-    }
-
-    template <class Visit>
-    void ForEachAround(int cell, Visit visit) const {
-        const int column = cell % _columns;
-        const int row = cell / _columns;
-        for (int y = std::max(row - 1, 0); y <= std::min(row + 1, _rows - 1); ++y) {
-            for (int x = std::max(column - 1, 0); x <= std::min(column + 1, _columns - 1); ++x) visit(y * _columns + x);
+        const std::size_t width = _columns + 2;
+        for (const std::size_t framed : island) {
+            _cells[(framed / width - 1) * _columns + framed % width - 1] = static_cast<std::uint8_t>(_count);
         }
+        ++_count;
     }
 
     const Pixmap& _pixels;
@@ -81,7 +106,8 @@ private:
     int _columns;
     int _rows;
     std::vector<std::uint8_t> _cells;
-    std::vector<bool> _isSeen;
+    std::vector<std::uint8_t> _isUnclaimed;  // solid and in no island yet, in the framed grid
+    std::vector<std::size_t> _island;
     int _count = 0;
     bool _hasCrumbs = false;
 };

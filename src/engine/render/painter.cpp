@@ -4,6 +4,10 @@
 #include <array>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/render/atlas.h"
 #include "engine/render/sprite.h"
 
@@ -11,8 +15,21 @@ namespace tarvelo::engine {
 namespace {
 
 Rgba Pack(Color color) {
+#if defined(__SSE2__)
+    // The same steps as below, four channels at once.
+    __m128 channels = _mm_setr_ps(color.R, color.G, color.B, color.A);
+    channels = _mm_min_ps(_mm_max_ps(channels, _mm_setzero_ps()), _mm_set1_ps(1));
+    channels = _mm_add_ps(_mm_mul_ps(channels, _mm_set1_ps(255)), _mm_set1_ps(0.5F));
+    __m128i bytes = _mm_cvttps_epi32(channels);
+    bytes = _mm_packs_epi32(bytes, bytes);
+    bytes = _mm_packus_epi16(bytes, bytes);
+    const auto packed = static_cast<std::uint32_t>(_mm_cvtsi128_si32(bytes));
+    return {static_cast<std::uint8_t>(packed), static_cast<std::uint8_t>(packed >> 8),
+            static_cast<std::uint8_t>(packed >> 16), static_cast<std::uint8_t>(packed >> 24)};
+#else
     const auto byte = [](float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5F); };
     return {byte(color.R), byte(color.G), byte(color.B), byte(color.A)};
+#endif
 }
 
 Rgba PackDarkPoint(const Paint& paint) { return Pack(paint.Dark.WithAlpha(paint.IsAdditive ? 0 : 1)); }
@@ -63,14 +80,24 @@ void Painter::Quad(const AtlasRegion& picture, const Rect& area, const Paint& pa
     if (color.A == 0) return;
 
     const Rgba darkPoint = PackDarkPoint(paint);
-    const auto corner = [&](Vec2 at) {
-        // Exactly the area's own edges, so that neighbouring quads leave no crack.
-        const Vec2 position{at.X == 0 ? area.Min.X : area.Max.X, at.Y == 0 ? area.Min.Y : area.Max.Y};
-        return DrawList::Vertex{_toScreen.Point(position), TextureCoordinate(picture, part.At(at)), color, darkPoint};
+    // Each corner as `_toScreen.Point` and `TextureCoordinate(picture, part.At(...))` make it, with the products
+    // and fractions that two corners share worked out once. Exactly the area's own edges, so that neighbouring quads
+    // leave no crack.
+    const Vec2 left = _toScreen.AxisX * area.Min.X;
+    const Vec2 right = _toScreen.AxisX * area.Max.X;
+    const Vec2 bottom = _toScreen.AxisY * area.Min.Y;
+    const Vec2 top = _toScreen.AxisY * area.Max.Y;
+    const Vec2 partSize = part.Size();
+    const Vec2 uvMin = TextureCoordinate(picture, {part.Min.X + partSize.X * 0, part.Min.Y + partSize.Y * 0});
+    const Vec2 uvMax = TextureCoordinate(picture, {part.Min.X + partSize.X * 1, part.Min.Y + partSize.Y * 1});
+    const auto corner = [&](Vec2 x, Vec2 y, float u, float v) {
+        return DrawList::Vertex{_toScreen.Origin + (x + y), {u, v}, color, darkPoint};
     };
-    const std::array corners{corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})};
+    const DrawList::Vertex first = corner(left, bottom, uvMin.X, uvMin.Y);
+    const DrawList::Vertex third = corner(right, top, uvMax.X, uvMax.Y);
+    const std::array triangles{first, corner(right, bottom, uvMax.X, uvMin.Y), third, first,
+                               third, corner(left, top, uvMin.X, uvMax.Y)};
     Extend(picture.Page, 6);
-    const std::array triangles{corners[0], corners[1], corners[2], corners[0], corners[2], corners[3]};
     _list->Vertices.insert(_list->Vertices.end(), triangles.begin(), triangles.end());
 }
 

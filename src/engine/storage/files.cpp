@@ -24,9 +24,10 @@ std::string ReadFile(const std::filesystem::path& file) {
 }
 
 void ReplaceFile(const std::filesystem::path& file, std::string_view bytes) {
-    // Plain C streams, unbuffered: a file stream sets up a locale and a buffer of its own, which costs a small file
-    // more than its bytes do. The folder is made only when it is missing.
-    const std::filesystem::path temporary = WithSuffix(file, ".tmp");
+    // Plain C streams, unbuffered, and C names: a file stream sets up a locale and a buffer of its own, and a path
+    // parses itself again, which costs a small file more than its bytes do. The folder is made only when it is missing.
+    const std::string& name = file.native();
+    const std::string temporary = name + ".tmp";
     std::FILE* stream = std::fopen(temporary.c_str(), "wb");
     if (stream == nullptr && file.has_parent_path()) {
         std::filesystem::create_directories(file.parent_path());
@@ -36,10 +37,8 @@ void ReplaceFile(const std::filesystem::path& file, std::string_view bytes) {
     bool isWritten = stream != nullptr && std::fwrite(bytes.data(), 1, bytes.size(), stream) == bytes.size();
     if (stream != nullptr) isWritten = std::fclose(stream) == 0 && isWritten;
 
-    std::error_code failure;
-    if (isWritten) std::filesystem::rename(temporary, file, failure);
-    if (!isWritten || failure) {
-        std::filesystem::remove(temporary, failure);
+    if (!isWritten || std::rename(temporary.c_str(), name.c_str()) != 0) {
+        std::remove(temporary.c_str());
         throw std::runtime_error("cannot write " + file.string());
     }
 }

@@ -35,8 +35,12 @@ public:
 
     template <class Record>
     static RecordMembers Of(Record& record) {
+        // A record lists the same members each time: room for them is made at once.
+        static std::size_t count = 0;
         RecordMembers members(typeid(Record), &detail::RecordKey<Record>);
+        members._members.reserve(count);
         record.ListMembers(members);
+        count = members._members.size();
         return members;
     }
 
