@@ -283,28 +283,36 @@ void RandomPlayer::ChangeSceneInMidDrag() {
 Vec2 RandomPlayer::PointOfInterest() {
     if (!Camera::Main() || _random.Chance(0.5F)) return AnyPoint();
 
+    const std::vector<Rect> waysOut = WaysOut();
     std::vector<Vec2> points;
     for (const Ref<RigidBody>& body : Objects().FindAll<RigidBody>()) {
         const Vec2 point = _player.ToScreen(body->Object().Position());
-        if (Display().Bounds().Contains(point) && !WouldLeave(point)) points.push_back(point);
+        if (Display().Bounds().Contains(point) && !IsOnAny(waysOut, point)) points.push_back(point);
     }
     return points.empty() ? AnyPoint() : _random.Pick(points);
 }
 
 Vec2 RandomPlayer::AnyPoint() {
+    const std::vector<Rect> waysOut = WaysOut();
     Vec2 point = Display().Bounds().At({_random.Value(), _random.Value()});
-    for (int tries = 0; tries < 10 && WouldLeave(point); ++tries) {
+    for (int tries = 0; tries < 10 && IsOnAny(waysOut, point); ++tries) {
         point = Display().Bounds().At({_random.Value(), _random.Value()});
     }
     return point;
 }
 
-bool RandomPlayer::WouldLeave(Vec2 point) const {
-    if (IsInMenu()) return false;
+std::vector<Rect> RandomPlayer::WaysOut() {
+    std::vector<Rect> areas;
+    if (IsInMenu()) return areas;
+    for (const Ref<GameObject>& button : ButtonsAndLabels()) {
+        if (CutsThePlayShort(button) && IsShown(*button)) areas.push_back(ScreenBoundsOf(*button));
+    }
+    return areas;
+}
+
+bool RandomPlayer::IsOnAny(const std::vector<Rect>& areas, Vec2 point) {
     const Vec2 up{point.X, Display().Size().Y - point.Y};
-    return std::ranges::any_of(ButtonsAndLabels(), [&](const Ref<GameObject>& button) {
-        return CutsThePlayShort(button) && IsShown(*button) && ScreenBoundsOf(*button).Contains(up);
-    });
+    return std::ranges::any_of(areas, [&](const Rect& area) { return area.Contains(up); });
 }
 
 std::optional<Vec2> RandomPlayer::FindButton(Exits exits) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/math.h"
 #include "engine/core/random.h"
 
 namespace tarvelo::driver {
@@ -54,8 +55,10 @@ private:
     /// On a body half the time, as that is where things happen.
     engine::Vec2 PointOfInterest();
     engine::Vec2 AnyPoint();
-    /// On a button that would cut the play short: one out of the scene, or one that starts its level again.
-    bool WouldLeave(engine::Vec2 point) const;
+    /// Where the buttons are that would cut the play short: those out of the scene, and those that start its level
+    /// again. Positions are the engine's, with y up.
+    static std::vector<engine::Rect> WaysOut();
+    static bool IsOnAny(const std::vector<engine::Rect>& areas, engine::Vec2 point);
     std::optional<engine::Vec2> FindButton(Exits exits);
     void Glide(engine::Vec2 from, engine::Vec2 to, int finger);
 
