@@ -25,7 +25,8 @@ int main(int argc, char** argv) {
         ->allow_extra_args(false)
         ->check(CLI::ExistingDirectory);
     arguments.add_option("--random", randomSeconds, "Before the script, play at random for that many seconds");
-    arguments.add_flag("--trace-scenes", traceScenes, "While playing at random, write each scene it comes into");
+    arguments.add_flag("--trace-scenes", traceScenes,
+                       "While playing at random, write each scene it comes into and each level, wave or day won");
     arguments.add_option("script", scriptFile, "A command a line; standard input by default")->check(CLI::ExistingFile);
     CLI11_PARSE(arguments, argc, argv);
 
