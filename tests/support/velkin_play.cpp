@@ -3,14 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "driver/aims.h"
 #include "engine/content/template.h"
 #include "engine/core/game_object.h"
-#include "engine/physics/collider.h"
-#include "engine/physics/physics_world.h"
 #include "engine/render/camera.h"
 #include "modes/velkin/enemies/enemy_character_presenter.h"
 #include "modes/velkin/levels/level_states_presenter.h"
-#include "modes/velkin/obstacles/obstacles.h"
 #include "modes/velkin/player/player_character_presenter.h"
 #include "modes/velkin/weapons/player_weapon.h"
 #include "modes/velkin/weapons/projectile.h"
@@ -25,7 +23,6 @@ namespace {
 constexpr double PanelSeconds = 1.4;
 constexpr Vec2 EmptySpot{900, 300};
 constexpr double AfterShotSeconds = 1.5;
-constexpr int MaxBounces = 3;
 
 }  // namespace
 
@@ -64,34 +61,7 @@ void VelkinThumb::FireAt(Vec2 from, Vec2 to) {
 
 bool VelkinThumb::IsOnScreen(Vec2 point) { return Camera::Main()->View().Contains(point); }
 
-bool VelkinThumb::IsAimedAtEnemy() {
-    const PlayerWeapon& weapon = *Runner().Weapon();
-    Vec2 from = weapon.ShootPoint()->Position();
-    Vec2 line = weapon.ShootDirection()->Position() - from;
-    LayerMask met;
-    const int bullet = Physics().Layer("Bullet");
-    for (int layer = 0; layer < 32; ++layer) {
-        if (Physics().LayersCollide(bullet, layer)) met = met | LayerMask::Of({layer});
-    }
-    // As the bullet will go: off the plates, and on to the first thing that is not one.
-    for (int bounce = 0; bounce <= MaxBounces; ++bounce) {
-        const auto hit = Physics().Raycast(from, line, PhysicsWorld::Unlimited, {met, Triggers::Skip});
-        if (!hit) return false;
-        const GameObject& object = hit->Collider->Object();
-        if (object.Layer() == Projectile::RicochetLayer) {
-            line = Reflect(line, hit->Normal);
-            from = hit->Point + line.Normalized() * 0.01F;
-            continue;
-        }
-        // Only what the player can see.
-        if (!IsOnScreen(object.Position() + Vec2{0, 1})) return false;
-        if (const Ref<EnemyCharacterPresenter> enemy = object.GetComponent<EnemyCharacterPresenter>()) {
-            return enemy->IsAlive();
-        }
-        return static_cast<bool>(object.GetComponent<ExplosiveLogic>());
-    }
-    return false;
-}
+bool VelkinThumb::IsAimedAtEnemy() { return driver::IsAimedAtEnemy(*Runner().Weapon()); }
 
 void VelkinThumb::PlayThrough(double seconds) {
     const double end = Time().RealNow() + seconds;

@@ -1,23 +1,19 @@
 #include "driver/knacks.h"
 
 #include <exception>
-#include <limits>
 #include <vector>
 
+#include "driver/aims.h"
 #include "driver/driver.h"
 #include "engine/content/scene_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
-#include "engine/physics/physics_world.h"
 #include "engine/physics/rigid_body.h"
-#include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "modes/drumfire/aiming/player_tank.h"
-#include "modes/drumfire/aiming/tank_barrel.h"
 #include "modes/drumfire/enemies/enemy_tank.h"
 #include "modes/drumfire/game/game.h"
-#include "modes/drumfire/shells/projectile.h"
 #include "modes/drumfire/tanks/tank.h"
 #include "modes/pellix/enemies/enemy.h"
 #include "modes/pellix/levels/level_service.h"
@@ -26,14 +22,11 @@
 #include "modes/tolvern/levels/enemy_spawner.h"
 #include "modes/tolvern/levels/levels_handler.h"
 #include "modes/tolvern/player/player_presenter.h"
-#include "modes/velkin/enemies/enemy_character_presenter.h"
 #include "modes/velkin/levels/level.h"
 #include "modes/velkin/levels/level_state.h"
 #include "modes/velkin/levels/level_states_presenter.h"
-#include "modes/velkin/obstacles/obstacles.h"
 #include "modes/velkin/player/player_character_presenter.h"
 #include "modes/velkin/weapons/player_weapon.h"
-#include "modes/velkin/weapons/projectile.h"
 #include "modes/zorpfling/sling/sling_shot_presenter.h"
 #include "shell/boot/composite_master.h"
 
@@ -43,46 +36,9 @@ using namespace engine;
 
 namespace {
 
-// The tank duel's aim stick moves the aim target this far a frame for each pixel, and the shot's own figures.
-constexpr float PixelsPerUnit = 1 / (1.2F / 60);
-constexpr float StepPixels = 12;
-constexpr float BarrelLength = 1.95F;
-constexpr float FullPowerDistance = 5;
-constexpr float ProjectileSpeed = 20;
-
 // The ricochet's finger: how far from the shoulders it aims, and how far it draws a knife's path in a frame.
 constexpr float FingerDistance = 2.5F;
 constexpr float FingerStep = 0.5F;
-
-/// The aim that sends a shell nearest that point, as a player learns it by trying.
-Vec2 AimFor(const drumfire::PlayerTank& player, Vec2 point) {
-    const drumfire::Tank& tank = player.Tank();
-    const drumfire::ProjectileMovement& movement = tank.CurrentProjectile().Prototype().Movement();
-    const Vec2 pivot = tank.Barrel().Object().Position();
-    const float side = point.X >= player.Object().Position().X ? 1.0F : -1.0F;
-    Vec2 best{3 * side, 3};
-    float nearest = std::numeric_limits<float>::max();
-    const QueryFilter blocking{LayerMask::Of({Physics().Layer("Ground"), Physics().Layer("Default")})};
-    for (float angle = 30; angle <= 80; angle += 4) {
-        for (float reach = 1.5F; reach <= FullPowerDistance; reach += 0.2F) {
-            const Vec2 direction = Vec2::FromAngle(side > 0 ? angle : 180 - angle);
-            Vec2 shell = pivot + direction * BarrelLength;
-            const float power = ProjectileSpeed * Clamp01(reach / FullPowerDistance);
-            for (float elapsed = 0; elapsed < movement.LifeTime; elapsed += Clock::FixedDelta) {
-                const Vec2 step = movement.GetNextPosition(elapsed, power, direction, 1);
-                const auto hit = Physics().Raycast(shell, step, step.Length(), blocking);
-                shell = hit ? hit->Point : shell + step;
-                const float miss = (shell - point).Length();
-                if (miss < nearest) {
-                    nearest = miss;
-                    best = direction * reach;
-                }
-                if (hit || shell.Y < point.Y - 1) break;
-            }
-        }
-    }
-    return best;
-}
 
 bool ShootTheEnemyTank(Driver& player, RandomSource& random) {
     const Ref<drumfire::Game> duel = Objects().Find<drumfire::Game>();
@@ -93,23 +49,9 @@ bool ShootTheEnemyTank(Driver& player, RandomSource& random) {
         return false;
     }
     const Vec2 wobble{random.Range(-1.5F, 1.5F), random.Range(0, 0.8F)};
-    const Vec2 aim = AimFor(*tank, enemy->Object().Position() + wobble);
-    // The aim target hangs under the tank, which tilts with the ground.
-    const Vec2 offset = tank->Object().ToLocal(tank->Object().Position() + aim);
-    const Ref<GameObject> target = tank->Object().Find("AimTarget");
-    if (!target) return false;
-    Vec2 finger = player.Reach("AimStick");
-    player.Down(finger, 1);
-    for (int step = 0; step < 400; ++step) {
-        const Vec2 gap = offset - target->LocalPosition();
-        if (gap.Length() < 0.02F) break;
-        const Vec2 move = Vec2{gap.X, -gap.Y} * PixelsPerUnit;  // screen y runs down
-        finger = finger + (move.Length() > StepPixels ? move.Normalized() * StepPixels : move);
-        player.Move(finger, 1);
-    }
-    player.Move(finger + Vec2{1, 0}, 1);  // the barrel follows a drag one step late
-    player.Move(finger, 1);
-    player.Up(1);
+    // Coarser than a careful finger: a hasty player's first guess.
+    const Vec2 aim = TankAimFor(*tank, enemy->Object().Position() + wobble, {.Degrees = 4, .Reach = 0.2F});
+    if (!DragTankAim(player, *tank, aim)) return false;
     if (player.IsShown("FireButton")) player.Tap("FireButton");
     return true;
 }
@@ -225,33 +167,6 @@ bool AimTheRicochet(Driver& player, RandomSource& random) {
     }
     player.Up();
     return true;
-}
-
-/// True while the line of a shot meets, off any plates, a living enemy or an explosive that the player can see.
-bool IsAimedAtEnemy(const velkin::PlayerWeapon& weapon) {
-    Vec2 from = weapon.ShootPoint()->Position();
-    Vec2 line = weapon.ShootDirection()->Position() - from;
-    LayerMask met;
-    const int bullet = Physics().Layer("Bullet");
-    for (int layer = 0; layer < 32; ++layer) {
-        if (Physics().LayersCollide(bullet, layer)) met = met | LayerMask::Of({layer});
-    }
-    for (int bounce = 0; bounce <= 3; ++bounce) {
-        const auto hit = Physics().Raycast(from, line, PhysicsWorld::Unlimited, {met, Triggers::Skip});
-        if (!hit) return false;
-        const GameObject& object = hit->Collider->Object();
-        if (object.Layer() == velkin::Projectile::RicochetLayer) {
-            line = Reflect(line, hit->Normal);
-            from = hit->Point + line.Normalized() * 0.01F;
-            continue;
-        }
-        if (!Camera::Main()->View().Contains(object.Position() + Vec2{0, 1})) return false;
-        if (const Ref<velkin::EnemyCharacterPresenter> enemy = object.GetComponent<velkin::EnemyCharacterPresenter>()) {
-            return enemy->IsAlive();
-        }
-        return static_cast<bool>(object.GetComponent<velkin::ExplosiveLogic>());
-    }
-    return false;
 }
 
 /// While time runs slow, taps as the sight sweeps over an enemy; a hand that is a little late now and then.
