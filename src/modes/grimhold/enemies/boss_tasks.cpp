@@ -1,26 +1,24 @@
 #include "modes/grimhold/enemies/boss_tasks.h"
 
 #include "engine/core/game_object.h"
-#include "modes/grimhold/enemies/boss_presenter.h"
 
 namespace tarvelo::grimhold {
 
 using namespace engine;
 
 TaskStatus SetBossMovement::OnUpdate() {
-    const Ref<BossPresenter> self = Self<BossPresenter>();
-    const Vec2 at = self->Object().Position();
+    const Vec2 at = SelfPresenter->Object().Position();
     if (!_hasReached && (_position - at).SquaredLength() > MinDistance) {
-        self->BotMovement().Move(_position);
+        SelfPresenter->BotMovement().Move(_position);
         return TaskStatus::Running;
     }
-    self->BotMovement().Move(at);
+    SelfPresenter->BotMovement().Move(at);
     _hasReached = true;
     return TaskStatus::Failure;
 }
 
 TaskStatus SetBossAttack::OnUpdate() {
-    Self<BossPresenter>()->BotAttack().AttackEntity();
+    SelfPresenter->BotAttack().AttackEntity();
     return TaskStatus::Success;
 }
 

@@ -4,11 +4,13 @@
 #include "engine/ai/task.h"
 #include "engine/ai/task_ref.h"
 #include "engine/core/math.h"
+#include "modes/grimhold/enemies/boss_presenter.h"
+#include "modes/grimhold/enemies/bot_tasks.h"
 
 namespace tarvelo::grimhold {
 
 /// Walks the boss to its stand point, once; from then on it fails, and holds the boss where it stands.
-class SetBossMovement : public engine::Task {
+class SetBossMovement : public BotTask<BossPresenter> {
 public:
     static constexpr float MinDistance = 0.4F;  // squared
 
@@ -22,7 +24,7 @@ private:
 };
 
 /// Starts the boss's attack cycle, which ignores the call while one runs; the wait after it sets the rhythm.
-class SetBossAttack : public engine::Task {
+class SetBossAttack : public BotTask<BossPresenter> {
 public:
     void Describe(engine::Fields& fields) override { fields.Required("wait", Wait); }
     void SetDelay(float delay) { Wait->SetWaitTime(delay); }

@@ -3,14 +3,14 @@
 #include "engine/ai/standard_tasks.h"
 #include "engine/ai/task.h"
 #include "engine/ai/task_ref.h"
+#include "modes/grimhold/enemies/bot_tasks.h"
+#include "modes/grimhold/enemies/enemy_presenter.h"
 #include "modes/grimhold/scene/factory.h"
 
 namespace tarvelo::grimhold {
 
-class EnemyPresenter;
-
 /// Walks the enemy to the player it has seen, or holds it where it stands.
-class SetEnemyMovement : public engine::Task {
+class SetEnemyMovement : public BotTask<EnemyPresenter> {
 public:
     void SetTarget(IEntity<shell::PlayerType>* entity) { _nearbyObject = entity; }
 
@@ -21,7 +21,7 @@ private:
 };
 
 /// Whether the player is within the enemy's sight; it becomes the target of walking and of swings.
-class GetNearbyPlayer : public engine::Conditional {
+class GetNearbyPlayer : public BotTask<EnemyPresenter, GetNearbyObject<PlayerPresenter, SharedPlayer>> {
 public:
     void Describe(engine::Fields& fields) override { fields.Required("enemyMovementInput", EnemyMovementInput); }
 
@@ -32,7 +32,7 @@ private:
 };
 
 /// Succeeds while the player is still far enough to walk on; `minDistance` is squared.
-class GetMinDistancePlayer : public engine::Conditional {
+class GetMinDistancePlayer : public BotTask<EnemyPresenter, GetNearbyObject<PlayerPresenter, SharedPlayer>> {
 public:
     void Describe(engine::Fields& fields) override { fields.Optional("minDistance", MinDistance); }
 
@@ -42,12 +42,13 @@ private:
     float MinDistance = 2.25F;
 };
 
-class GetNearbyDoor : public engine::Conditional {
+/// Whether the enemy is pressed against a door.
+class GetNearbyDoor : public BotTask<EnemyPresenter, GetNearbyObject<DoorPresenter, SharedDoor>> {
     engine::TaskStatus OnUpdate() override;
 };
 
 /// Swings at the player; the wait after it is the enemy's pause between swings.
-class SetEnemyAttack : public engine::Task {
+class SetEnemyAttack : public BotTask<EnemyPresenter> {
 public:
     void Describe(engine::Fields& fields) override { fields.Required("wait", Wait); }
     void SetDelay(float delay) { Wait->SetWaitTime(delay); }
@@ -58,7 +59,8 @@ private:
     engine::TaskRef<engine::WaitTask> Wait;
 };
 
-class SetDoorAttack : public engine::Task {
+/// Faces the door that the enemy is pressed against and hits it; without one it does nothing.
+class SetDoorAttack : public BotTask<EnemyPresenter> {
     engine::TaskStatus OnUpdate() override;
 };
 
