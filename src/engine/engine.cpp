@@ -14,6 +14,7 @@
 #include "engine/core/application.h"
 #include "engine/core/random.h"
 #include "engine/core/scheduler.h"
+#include "engine/core/workers.h"
 #include "engine/core/world.h"
 #include "engine/input/input_state.h"
 #include "engine/os/host.h"
@@ -57,6 +58,7 @@ struct EngineSystems {
     ComponentRegistry Components;
     ContentLibrary Content{Options.ContentFolders, Components};
     DisplayInfo Display{Options.ScreenSize};
+    Workers Crew{Options.Threads < 0 ? Workers::ForThisMachine() : Options.Threads};
     Atlas Textures;
     SpriteLibrary Sprites;
     RenderSystem Rendering;
@@ -105,6 +107,7 @@ SceneManager& Scenes() { return Systems().Scenes; }
 DisplayInfo& Display() { return Systems().Display; }
 RenderSystem& Rendering() { return Systems().Rendering; }
 Roster<CarvableSprite>& Carvables() { return Systems().Carvables; }
+Workers& WorkerThreads() { return Systems().Crew; }
 Roster<DigableTerrain>& Terrains() { return Systems().Terrains; }
 SpriteLibrary& Sprites() { return Systems().Sprites; }
 FontLibrary& Fonts() { return Systems().Fonts; }
