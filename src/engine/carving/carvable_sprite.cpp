@@ -1,6 +1,7 @@
 #include "engine/carving/carvable_sprite.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/carving/affine_inverse.h"
 #include "engine/carving/carving.h"
@@ -19,6 +20,11 @@ constexpr int MaxCoarseness = 4;
 constexpr float OutlineScale = 0.9F;
 
 bool IsSolid(Ref<Collider> collider) { return collider->IsEnabled() && !collider->IsTrigger(); }
+
+template <class Plain>
+bool IsSameToTheBit(const Plain& a, const Plain& b) {
+    return std::memcmp(&a, &b, sizeof(Plain)) == 0;
+}
 
 }  // namespace
 
@@ -56,16 +62,40 @@ const Carving& CarvableSprite::OwnPixels() {
     return *_carving;
 }
 
-void CarvableSprite::Take(StampMark mark) {
-    const Affine toWorld = PictureToWorld();
-    const Affine markToWorld = Pose::From(mark.Position, mark.Angle, mark.Size).Matrix();
-    if (!Sprite() || !IsInvertible(toWorld) || !IsInvertible(markToWorld)) return;
-    if (!(Inverse(toWorld) * markToWorld).Bounds(Rect::Around({}, {1, 1})).Overlaps(PictureArea())) return;
+void MarkAhead::Press() {
+    Pixels->PressAside(Mark, TexelsToWorld, Patch);
+    IsPressed = true;
+}
 
+void CarvableSprite::Take(StampMark mark, const MarkAhead* plan) {
+    if (!LiesUnder(mark)) return;
     OwnPixels();
     mark.Size *= _markScale;
-    _changed = Union(_changed, _carving->Press(mark, toWorld * TexelsToPicture()));
+    const Affine texelsToWorld = PictureToWorld() * TexelsToPicture();
+    const bool holds = plan != nullptr && plan->IsPressed && plan->Sprite == this && plan->Edition == _edition &&
+                       IsSameToTheBit(plan->TexelsToWorld, texelsToWorld) && IsSameToTheBit(plan->Mark.Size, mark.Size);
+    _changed = Union(_changed, holds ? _carving->Lay(plan->Patch) : _carving->Press(mark, texelsToWorld));
+    ++_edition;
     Modified();
+}
+
+bool CarvableSprite::PlanMark(const StampMark& mark, MarkAhead& plan) const {
+    if (!IsCarved() || !LiesUnder(mark)) return false;
+    plan.Sprite = this;
+    plan.Edition = _edition;
+    plan.Pixels = _carving.get();
+    plan.Mark = mark;
+    plan.Mark.Size *= _markScale;
+    plan.TexelsToWorld = PictureToWorld() * TexelsToPicture();
+    plan.IsPressed = false;
+    return true;
+}
+
+bool CarvableSprite::LiesUnder(const StampMark& mark) const {
+    const Affine toWorld = PictureToWorld();
+    const Affine markToWorld = Pose::From(mark.Position, mark.Angle, mark.Size).Matrix();
+    if (!Sprite() || !IsInvertible(toWorld) || !IsInvertible(markToWorld)) return false;
+    return (Inverse(toWorld) * markToWorld).Bounds(Rect::Around({}, {1, 1})).Overlaps(PictureArea());
 }
 
 std::vector<Ref<CarvableSprite>> CarvableSprite::BreakInto(std::vector<Carving> pieces) {
@@ -97,6 +127,7 @@ void CarvableSprite::DrawPicture(const Painter& painter, const Paint& paint) {
 void CarvableSprite::Adopt(Carving carving) {
     ReleaseRegion();
     _carving = std::make_unique<Carving>(std::move(carving));
+    ++_edition;
     _carvedSprite = Sprite();
 }
 

@@ -1,16 +1,32 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "engine/carving/carving.h"
 #include "engine/core/pose.h"
 #include "engine/render/atlas.h"
 #include "engine/render/sprite_renderer.h"
 
 namespace tarvelo::engine {
 
-class Carving;
-struct StampMark;
+class CarvableSprite;
+
+/// What a `CarvableSprite` would make of a mark, worked out ahead from its pixels as they were: `StampAll` presses
+/// the plans of many layers side by side, and each layer then takes its mark in order as before.
+struct MarkAhead {
+    /// Only this may run on another thread, beside the `Press` of other plans.
+    void Press();
+
+    const CarvableSprite* Sprite = nullptr;
+    std::uint64_t Edition = 0;  // of the sprite's pixels when planned
+    const Carving* Pixels = nullptr;
+    StampMark Mark;  // as the sprite takes it
+    Affine TexelsToWorld;
+    PressedPatch Patch;
+    bool IsPressed = false;
+};
 
 /// A sprite that stamps can cut and paint, and that a `Splitter` or a `Fracturer` can break up. It shares its picture
 /// until the first mark. Its file's original rasterises that picture as it loads, so that no first wound has to. Giving
@@ -40,7 +56,13 @@ public:
     /// Does the slow work of the first mark ahead of it.
     void Prepare() const { Sprite().Pixels(); }
 
-    void Take(StampMark mark);
+    void Take(StampMark mark) { Take(mark, nullptr); }
+
+    /// The same, but where the plan still holds, for the same pixels, pose and mark, lays what it pressed.
+    void Take(StampMark mark, const MarkAhead* plan);
+
+    /// False if it would press nothing, or has no pixels of its own yet.
+    bool PlanMark(const StampMark& mark, MarkAhead& plan) const;
 
     /// Where what is left of it lies in the world.
     Vec2 Centre() const;
@@ -61,6 +83,7 @@ private:
     bool HasPlainPicture() const override { return !IsCarved(); }
 
     bool IsCarved() const { return _carving != nullptr && _carvedSprite == Sprite(); }
+    bool LiesUnder(const StampMark& mark) const;
     void Adopt(Carving carving);
     void ReleaseRegion();
     bool HasSolidCollider() const;
@@ -74,8 +97,9 @@ private:
 
     std::unique_ptr<Carving> _carving;
     engine::Sprite _carvedSprite;
-    AtlasRegion _region;  // taken when the carving is first drawn
-    PixelRect _changed;   // since it was last drawn
+    AtlasRegion _region;         // taken when the carving is first drawn
+    PixelRect _changed;          // since it was last drawn
+    std::uint64_t _edition = 0;  // counts the changes of its pixels
     RosterSeat _carvableSeat;
 };
 

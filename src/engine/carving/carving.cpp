@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -194,30 +193,67 @@ float Carving::AlphaRatio() const {
 }
 
 PixelRect Carving::Press(const StampMark& mark, const Affine& toWorld) {
+    const Affine windowToWorld = WindowToWorld(toWorld);
+    const PixelRect area = AreaUnder(mark, windowToWorld);
+    _solidCount += PressOn(mark, windowToWorld, area, _pixels.Pixels.data() + Index(area.X, area.Y), _pixels.Width);
+    return area;
+}
+
+void Carving::PressAside(const StampMark& mark, const Affine& toWorld, PressedPatch& patch) const {
+    const Affine windowToWorld = WindowToWorld(toWorld);
+    patch.Area = AreaUnder(mark, windowToWorld);
+    patch.Texels.resize(static_cast<std::size_t>(patch.Area.Width) * std::max(patch.Area.Height, 0));
+    for (int y = 0; y < patch.Area.Height; ++y) {
+        const Rgba* const row = _pixels.Pixels.data() + Index(patch.Area.X, patch.Area.Y + y);
+        std::copy_n(row, patch.Area.Width, patch.Texels.data() + static_cast<std::ptrdiff_t>(y) * patch.Area.Width);
+    }
+    patch.Gained = PressOn(mark, windowToWorld, patch.Area, patch.Texels.data(), patch.Area.Width);
+}
+
+PixelRect Carving::Lay(const PressedPatch& patch) {
+    for (int y = 0; y < patch.Area.Height; ++y) {
+        std::copy_n(patch.Texels.data() + static_cast<std::ptrdiff_t>(y) * patch.Area.Width, patch.Area.Width,
+                    _pixels.Pixels.data() + Index(patch.Area.X, patch.Area.Y + y));
+    }
+    _solidCount += patch.Gained;
+    return patch.Area;
+}
+
+Affine Carving::WindowToWorld(const Affine& toWorld) const {
+    const Vec2 corner{static_cast<float>(_window.X), static_cast<float>(_window.Y)};
+    return toWorld * Affine::Scaling({1, 1}, corner);
+}
+
+PixelRect Carving::AreaUnder(const StampMark& mark, const Affine& windowToWorld) const {
+    const bool hasRim = mark.Paint == StampPaint::CutMinRGB;
+    const ShapeReader reach(mark, hasRim ? mark.Size + Vec2{RimWidth, RimWidth} * 2 : mark.Size, windowToWorld);
+    return TexelsUnder(reach.Bounds(), _pixels);
+}
+
+int Carving::PressOn(const StampMark& mark, const Affine& windowToWorld, PixelRect area, Rgba* texels,
+                     int stride) const {
     switch (mark.Paint) {
         case StampPaint::Cut:
-            return PressAs<StampPaint::Cut>(mark, toWorld);
+            return PressAs<StampPaint::Cut>(mark, windowToWorld, area, texels, stride);
         case StampPaint::Heal:
-            return PressAs<StampPaint::Heal>(mark, toWorld);
+            return PressAs<StampPaint::Heal>(mark, windowToWorld, area, texels, stride);
         case StampPaint::Subtract:
-            return PressAs<StampPaint::Subtract>(mark, toWorld);
+            return PressAs<StampPaint::Subtract>(mark, windowToWorld, area, texels, stride);
         case StampPaint::SubtractInvColor:
-            return PressAs<StampPaint::SubtractInvColor>(mark, toWorld);
+            return PressAs<StampPaint::SubtractInvColor>(mark, windowToWorld, area, texels, stride);
         case StampPaint::CutMinRGB:
-            return PressAs<StampPaint::CutMinRGB>(mark, toWorld);
+            return PressAs<StampPaint::CutMinRGB>(mark, windowToWorld, area, texels, stride);
     }
-    return {};
+    return 0;
 }
 
 template <StampPaint Paint>
-PixelRect Carving::PressAs(const StampMark& mark, const Affine& toWorld) {
-    const Vec2 corner{static_cast<float>(_window.X), static_cast<float>(_window.Y)};
-    const Affine windowToWorld = toWorld * Affine::Scaling({1, 1}, corner);
+int Carving::PressAs(const StampMark& mark, const Affine& windowToWorld, PixelRect area, Rgba* texels,
+                     int stride) const {
     constexpr bool HasRim = Paint == StampPaint::CutMinRGB;
     constexpr bool SkipsGaps = Paint != StampPaint::Heal;
     const ShapeReader shape(mark, mark.Size, windowToWorld);
     const ShapeReader grown(mark, mark.Size + Vec2{RimWidth, RimWidth} * 2, windowToWorld);
-    const PixelRect area = TexelsUnder((HasRim ? grown : shape).Bounds(), _pixels);
     const Brush brush(mark.Paint, mark.Color);
 #if defined(__SSE2__)
     const BrushOfFour four(brush);
@@ -225,11 +261,14 @@ PixelRect Carving::PressAs(const StampMark& mark, const Affine& toWorld) {
 
     // The rows and columns below lie inside both pictures: `area` is clipped to this one, which is a window of the
     // whole.
-    Rgba* const texels = _pixels.Pixels.data();
     const Rgba* const originals = _whole->Pixels.data();
     int gained = 0;
+#if defined(__SSE2__)
+    __m128i gainedInLanes = _mm_setzero_si128();
+#endif
     for (int y = area.Y; y < area.Y + area.Height; ++y) {
-        Rgba* const row = texels + static_cast<std::ptrdiff_t>(y) * _pixels.Width;
+        // Column `x` of the row is at `row[x - area.X]`.
+        Rgba* const row = texels + static_cast<std::ptrdiff_t>(y - area.Y) * stride;
         const Rgba* const originalRow =
             originals + static_cast<std::ptrdiff_t>(_window.Y + y) * _whole->Width + _window.X;
         const ShapeReader::Row shapeRow(shape, y);
@@ -242,7 +281,7 @@ PixelRect Carving::PressAs(const StampMark& mark, const Affine& toWorld) {
 #if defined(__SSE2__)
         if constexpr (PaintsFourAtOnce<Paint>) {
             for (; x + 4 <= to; x += 4) {
-                const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+                const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + (x - area.X)));
                 const __m128i alpha = _mm_srli_epi32(before, 24);
                 const __m128i isGap = _mm_cmpeq_epi32(alpha, _mm_setzero_si128());
                 if (_mm_movemask_epi8(isGap) == 0xFFFF) continue;
@@ -254,18 +293,16 @@ PixelRect Carving::PressAs(const StampMark& mark, const Affine& toWorld) {
                 const __m128i painted = four.Painted<Paint>(before, untouchedOnes, cover, rim);
                 const __m128i after =
                     _mm_or_si128(_mm_and_si128(untouched, before), _mm_andnot_si128(untouched, painted));
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), after);
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(row + (x - area.X)), after);
+                // A test's true is -1 in its lane.
                 const __m128i faintest = _mm_set1_epi32(FaintestSolid - 1);
-                const auto solid = [&](__m128i texels) {
-                    const __m128i isSolid = _mm_cmpgt_epi32(_mm_srli_epi32(texels, 24), faintest);
-                    return std::popcount(static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(isSolid))));
-                };
-                gained += solid(after) - solid(before);
+                const auto isSolid = [&](__m128i four) { return _mm_cmpgt_epi32(_mm_srli_epi32(four, 24), faintest); };
+                gainedInLanes = _mm_add_epi32(_mm_sub_epi32(gainedInLanes, isSolid(after)), isSolid(before));
             }
         }
 #endif
         for (; x < to; ++x) {
-            const Rgba before = row[x];
+            const Rgba before = row[x - area.X];
             if (before.A == 0 && SkipsGaps) continue;
             int cover = 0;
             int rim = 0;
@@ -277,12 +314,16 @@ PixelRect Carving::PressAs(const StampMark& mark, const Affine& toWorld) {
             }
             if (cover == 0 && rim == 0) continue;
             const Rgba after = brush.PaintedAs<Paint>(before, originalRow[x], cover, rim);
-            row[x] = after;
+            row[x - area.X] = after;
             gained += IsSolid(after) - IsSolid(before);
         }
     }
-    _solidCount += gained;
-    return area;
+#if defined(__SSE2__)
+    alignas(16) std::array<std::int32_t, 4> lanes{};
+    _mm_store_si128(reinterpret_cast<__m128i*>(lanes.data()), gainedInLanes);
+    for (const std::int32_t lane : lanes) gained += lane;
+#endif
+    return gained;
 }
 
 std::vector<Carving> Carving::Divide(const PieceMap& map, Color edge) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -15,6 +16,13 @@ struct PieceMap {
 
     std::vector<std::uint8_t> Pieces;
     int Count = 0;
+};
+
+/// A mark pressed on a copy of the texels under it, to be laid on the carving later.
+struct PressedPatch {
+    PixelRect Area;            // of the carving's `Pixels`
+    std::vector<Rgba> Texels;  // the area's, row by row
+    int Gained = 0;            // solid texels
 };
 
 /// What is left of a picture: an editable copy of one window of it. Points are in the texels of the whole picture,
@@ -36,6 +44,14 @@ public:
     /// Applies a mark that lies at `toWorld` of the texels. Returns the part of `Pixels` under it, changed or not.
     PixelRect Press(const StampMark& mark, const Affine& toWorld);
 
+    /// Works out what `Press` would make of the texels, on a copy of those under the mark, and changes nothing here.
+    /// Calls on any carvings may run side by side, while nothing else changes them or the mark's shape.
+    void PressAside(const StampMark& mark, const Affine& toWorld, PressedPatch& patch) const;
+
+    /// Lays a patch that `PressAside` worked out on this carving as it is now, to the same effect as `Press`, and
+    /// returns its area.
+    PixelRect Lay(const PressedPatch& patch);
+
     /// The pieces that have anything solid in them, the largest first. Where two touch they get an edge in that colour.
     std::vector<Carving> Divide(const PieceMap& map, Color edge = Color::Clear()) const;
 
@@ -47,8 +63,14 @@ private:
 
     Carving(const Carving& origin, PixelRect area);
 
+    std::ptrdiff_t Index(int x, int y) const { return static_cast<std::ptrdiff_t>(y) * _pixels.Width + x; }
+    Affine WindowToWorld(const Affine& toWorld) const;
+    PixelRect AreaUnder(const StampMark& mark, const Affine& windowToWorld) const;
+
+    /// Paints `area` of `Pixels` where it lies at `texels`, rows `stride` apart, and returns the solid texels gained.
+    int PressOn(const StampMark& mark, const Affine& windowToWorld, PixelRect area, Rgba* texels, int stride) const;
     template <StampPaint Paint>
-    PixelRect PressAs(const StampMark& mark, const Affine& toWorld);
+    int PressAs(const StampMark& mark, const Affine& windowToWorld, PixelRect area, Rgba* texels, int stride) const;
 
     Carving Extract(const PieceMap& map, int piece, PixelRect area, Color edge) const;
     bool IsAtEdge(const PieceMap& map, int x, int y) const;
