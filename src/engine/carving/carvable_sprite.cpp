@@ -29,7 +29,7 @@ bool IsSameToTheBit(const Plain& a, const Plain& b) {
 }  // namespace
 
 CarvableSprite::CarvableSprite() = default;
-CarvableSprite::~CarvableSprite() = default;
+CarvableSprite::~CarvableSprite() { GiveUpPlan(); }
 
 void CarvableSprite::Describe(Fields& fields) {
     SpriteRenderer::Describe(fields);
@@ -46,6 +46,11 @@ void CarvableSprite::OnEnable() {
     Carvables().Join(*this, _carvableSeat);
 }
 
+void CarvableSprite::OnDestroy() {
+    GiveUpPlan();
+    ReleaseRegion();
+}
+
 void CarvableSprite::OnDisable() {
     SpriteRenderer::OnDisable();
     Carvables().Leave(_carvableSeat);
@@ -58,37 +63,59 @@ int CarvableSprite::CellSize() const { return 1 << std::clamp(_coarseness, 0, Ma
 Vec2 CarvableSprite::Centre() const { return PictureToWorld().Point(PictureArea().Centre()); }
 
 const Carving& CarvableSprite::OwnPixels() {
+    GiveUpPlan();
     if (!IsCarved()) Adopt(Carving(Sprite().Pixels()));
     return *_carving;
 }
 
-void MarkAhead::Press() {
-    Pixels->PressAside(Mark, TexelsToWorld, Patch);
-    IsPressed = true;
+void MarkAhead::PressBand(int band) {
+    const int top = band * BandRows;
+    const PixelRect rows{Area.X, Area.Y + top, Area.Width, std::min(BandRows, Area.Height - top)};
+    Gained[band] =
+        Pixels->PressAhead(Mark, TexelsToWorld, rows, Before.data() + static_cast<std::ptrdiff_t>(top) * Area.Width);
 }
 
-void CarvableSprite::Take(StampMark mark, const MarkAhead* plan) {
+void CarvableSprite::Take(StampMark mark, MarkAhead* plan) {
     if (!LiesUnder(mark)) return;
-    OwnPixels();
+    if (_ahead != plan || !IsCarved()) GiveUpPlan();
+    if (!IsCarved()) Adopt(Carving(Sprite().Pixels()));
     mark.Size *= _markScale;
     const Affine texelsToWorld = PictureToWorld() * TexelsToPicture();
-    const bool holds = plan != nullptr && plan->IsPressed && plan->Sprite == this && plan->Edition == _edition &&
-                       IsSameToTheBit(plan->TexelsToWorld, texelsToWorld) && IsSameToTheBit(plan->Mark.Size, mark.Size);
-    _changed = Union(_changed, holds ? _carving->Lay(plan->Patch) : _carving->Press(mark, texelsToWorld));
+    const bool holds = _ahead != nullptr && _ahead->Edition == _edition &&
+                       IsSameToTheBit(_ahead->TexelsToWorld, texelsToWorld) &&
+                       IsSameToTheBit(_ahead->Mark.Size, mark.Size);
+    if (holds) {
+        for (const int gained : _ahead->Gained) _carving->Count(gained);
+        _changed = Union(_changed, _ahead->Area);
+        std::exchange(_ahead, nullptr)->Sprite = nullptr;
+    } else {
+        GiveUpPlan();
+        _changed = Union(_changed, _carving->Press(mark, texelsToWorld));
+    }
     ++_edition;
     Modified();
 }
 
-bool CarvableSprite::PlanMark(const StampMark& mark, MarkAhead& plan) const {
+bool CarvableSprite::PlanMark(const StampMark& mark, MarkAhead& plan) {
     if (!IsCarved() || !LiesUnder(mark)) return false;
+    GiveUpPlan();
     plan.Sprite = this;
     plan.Edition = _edition;
     plan.Pixels = _carving.get();
     plan.Mark = mark;
     plan.Mark.Size *= _markScale;
     plan.TexelsToWorld = PictureToWorld() * TexelsToPicture();
-    plan.IsPressed = false;
+    plan.Area = _carving->Reach(plan.Mark, plan.TexelsToWorld);
+    plan.Before.resize(static_cast<std::size_t>(std::max(plan.Area.Width, 0)) * std::max(plan.Area.Height, 0));
+    plan.Gained.assign(plan.BandCount(), 0);
+    _ahead = &plan;
     return true;
+}
+
+void CarvableSprite::GiveUpPlan() {
+    if (_ahead == nullptr) return;
+    _carving->Restore(_ahead->Area, _ahead->Before.data());
+    std::exchange(_ahead, nullptr)->Sprite = nullptr;
 }
 
 bool CarvableSprite::LiesUnder(const StampMark& mark) const {
@@ -114,6 +141,7 @@ std::vector<Ref<CarvableSprite>> CarvableSprite::BreakInto(std::vector<Carving> 
 }
 
 void CarvableSprite::DrawPicture(const Painter& painter, const Paint& paint) {
+    GiveUpPlan();
     if (!IsCarved()) return SpriteRenderer::DrawPicture(painter, paint);
     const Pixmap& pixels = _carving->Pixels();
     if (!_region) {
@@ -125,6 +153,7 @@ void CarvableSprite::DrawPicture(const Painter& painter, const Paint& paint) {
 }
 
 void CarvableSprite::Adopt(Carving carving) {
+    GiveUpPlan();
     ReleaseRegion();
     _carving = std::make_unique<Carving>(std::move(carving));
     ++_edition;

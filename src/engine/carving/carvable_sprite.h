@@ -13,19 +13,23 @@ namespace tarvelo::engine {
 
 class CarvableSprite;
 
-/// What a `CarvableSprite` would make of a mark, worked out ahead from its pixels as they were: `StampAll` presses
-/// the plans of many layers side by side, and each layer then takes its mark in order as before.
+/// A mark that a `CarvableSprite` has been given to press ahead, on its pixels in place, in bands of rows that may be
+/// pressed side by side on any threads. Until the sprite takes the mark with it, or gives it up, it keeps the pixels'
+/// count as it was and puts the pixels back whenever something would read them.
 struct MarkAhead {
-    /// Only this may run on another thread, beside the `Press` of other plans.
-    void Press();
+    static constexpr int BandRows = 16;
 
-    const CarvableSprite* Sprite = nullptr;
-    std::uint64_t Edition = 0;  // of the sprite's pixels when planned
-    const Carving* Pixels = nullptr;
+    int BandCount() const { return (Area.Height + BandRows - 1) / BandRows; }
+    void PressBand(int band);
+
+    CarvableSprite* Sprite = nullptr;  // until it takes the mark or gives it up
+    std::uint64_t Edition = 0;         // of its pixels, when planned
+    Carving* Pixels = nullptr;
     StampMark Mark;  // as the sprite takes it
     Affine TexelsToWorld;
-    PressedPatch Patch;
-    bool IsPressed = false;
+    PixelRect Area;
+    std::vector<Rgba> Before;  // the area's texels as they were
+    std::vector<int> Gained;   // solid texels, by band
 };
 
 /// A sprite that stamps can cut and paint, and that a `Splitter` or a `Fracturer` can break up. It shares its picture
@@ -58,11 +62,16 @@ public:
 
     void Take(StampMark mark) { Take(mark, nullptr); }
 
-    /// The same, but where the plan still holds, for the same pixels, pose and mark, lays what it pressed.
-    void Take(StampMark mark, const MarkAhead* plan);
+    /// The same, but where nothing has changed its pixels, its place or its size since it planned the mark, it counts
+    /// what the plan pressed instead of pressing again.
+    void Take(StampMark mark, MarkAhead* plan);
 
-    /// False if it would press nothing, or has no pixels of its own yet.
-    bool PlanMark(const StampMark& mark, MarkAhead& plan) const;
+    /// Plans to press the mark ahead, if it would take it and has pixels of its own. The plan must stay where it is
+    /// until the sprite takes the mark with it or gives it up.
+    bool PlanMark(const StampMark& mark, MarkAhead& plan);
+
+    /// Puts its pixels back as they were before the plan it holds, if any.
+    void GiveUpPlan();
 
     /// Where what is left of it lies in the world.
     Vec2 Centre() const;
@@ -78,7 +87,7 @@ private:
     void OnLoaded() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override { ReleaseRegion(); }
+    void OnDestroy() override;
     void DrawPicture(const Painter& painter, const Paint& paint) override;
     bool HasPlainPicture() const override { return !IsCarved(); }
 
@@ -100,6 +109,7 @@ private:
     AtlasRegion _region;         // taken when the carving is first drawn
     PixelRect _changed;          // since it was last drawn
     std::uint64_t _edition = 0;  // counts the changes of its pixels
+    MarkAhead* _ahead = nullptr;
     RosterSeat _carvableSeat;
 };
 

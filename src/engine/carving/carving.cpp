@@ -199,24 +199,23 @@ PixelRect Carving::Press(const StampMark& mark, const Affine& toWorld) {
     return area;
 }
 
-void Carving::PressAside(const StampMark& mark, const Affine& toWorld, PressedPatch& patch) const {
-    const Affine windowToWorld = WindowToWorld(toWorld);
-    patch.Area = AreaUnder(mark, windowToWorld);
-    patch.Texels.resize(static_cast<std::size_t>(patch.Area.Width) * std::max(patch.Area.Height, 0));
-    for (int y = 0; y < patch.Area.Height; ++y) {
-        const Rgba* const row = _pixels.Pixels.data() + Index(patch.Area.X, patch.Area.Y + y);
-        std::copy_n(row, patch.Area.Width, patch.Texels.data() + static_cast<std::ptrdiff_t>(y) * patch.Area.Width);
-    }
-    patch.Gained = PressOn(mark, windowToWorld, patch.Area, patch.Texels.data(), patch.Area.Width);
+PixelRect Carving::Reach(const StampMark& mark, const Affine& toWorld) const {
+    return AreaUnder(mark, WindowToWorld(toWorld));
 }
 
-PixelRect Carving::Lay(const PressedPatch& patch) {
-    for (int y = 0; y < patch.Area.Height; ++y) {
-        std::copy_n(patch.Texels.data() + static_cast<std::ptrdiff_t>(y) * patch.Area.Width, patch.Area.Width,
-                    _pixels.Pixels.data() + Index(patch.Area.X, patch.Area.Y + y));
+int Carving::PressAhead(const StampMark& mark, const Affine& toWorld, PixelRect rows, Rgba* before) {
+    for (int y = 0; y < rows.Height; ++y) {
+        std::copy_n(_pixels.Pixels.data() + Index(rows.X, rows.Y + y), rows.Width,
+                    before + static_cast<std::ptrdiff_t>(y) * rows.Width);
     }
-    _solidCount += patch.Gained;
-    return patch.Area;
+    return PressOn(mark, WindowToWorld(toWorld), rows, _pixels.Pixels.data() + Index(rows.X, rows.Y), _pixels.Width);
+}
+
+void Carving::Restore(PixelRect area, const Rgba* before) {
+    for (int y = 0; y < area.Height; ++y) {
+        std::copy_n(before + static_cast<std::ptrdiff_t>(y) * area.Width, area.Width,
+                    _pixels.Pixels.data() + Index(area.X, area.Y + y));
+    }
 }
 
 Affine Carving::WindowToWorld(const Affine& toWorld) const {

@@ -18,13 +18,6 @@ struct PieceMap {
     int Count = 0;
 };
 
-/// A mark pressed on a copy of the texels under it, to be laid on the carving later.
-struct PressedPatch {
-    PixelRect Area;            // of the carving's `Pixels`
-    std::vector<Rgba> Texels;  // the area's, row by row
-    int Gained = 0;            // solid texels
-};
-
 /// What is left of a picture: an editable copy of one window of it. Points are in the texels of the whole picture,
 /// from its top left. That picture must outlive it.
 class Carving {
@@ -44,13 +37,15 @@ public:
     /// Applies a mark that lies at `toWorld` of the texels. Returns the part of `Pixels` under it, changed or not.
     PixelRect Press(const StampMark& mark, const Affine& toWorld);
 
-    /// Works out what `Press` would make of the texels, on a copy of those under the mark, and changes nothing here.
-    /// Calls on any carvings may run side by side, while nothing else changes them or the mark's shape.
-    void PressAside(const StampMark& mark, const Affine& toWorld, PressedPatch& patch) const;
+    /// The part of `Pixels` that `Press` would return.
+    PixelRect Reach(const StampMark& mark, const Affine& toWorld) const;
 
-    /// Lays a patch that `PressAside` worked out on this carving as it is now, to the same effect as `Press`, and
-    /// returns its area.
-    PixelRect Lay(const PressedPatch& patch);
+    /// Presses the rows `rows` of `Reach` in place, as `Press` would, after copying them to `before`, and returns the
+    /// solid texels gained without counting them: the caller counts them or restores the rows. Calls on other rows or
+    /// other carvings may run side by side.
+    int PressAhead(const StampMark& mark, const Affine& toWorld, PixelRect rows, Rgba* before);
+    void Count(int gained) { _solidCount += gained; }
+    void Restore(PixelRect area, const Rgba* before);
 
     /// The pieces that have anything solid in them, the largest first. Where two touch they get an edge in that colour.
     std::vector<Carving> Divide(const PieceMap& map, Color edge = Color::Clear()) const;

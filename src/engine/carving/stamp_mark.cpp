@@ -1,6 +1,7 @@
 #include "engine/carving/stamp_mark.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "engine/carving/carvable_sprite.h"
@@ -11,27 +12,51 @@ namespace tarvelo::engine {
 
 namespace {
 
-/// The layers that the mark lies on and that have pixels of their own, each with its press worked out, side by side.
-std::vector<MarkAhead> PressAhead(const StampMark& mark, const auto& isMarked) {
-    std::vector<MarkAhead> plans;
-    if (WorkerThreads().ThreadCount() == 0 || !mark.Shape) return plans;
-    // Rasterised here, if it has to be, and not on the other threads.
-    mark.Shape.Pixels();
-    Carvables().ForEach([&](CarvableSprite& sprite) {
-        if (!isMarked(sprite)) return;
-        if (!sprite.PlanMark(mark, plans.emplace_back())) plans.pop_back();
-    });
-    if (plans.size() < 2) return {};
-    WorkerThreads().Share(plans.size(), [&](std::size_t i) {
-        // One that fails is pressed again in order, and fails there as it would have.
-        try {
-            plans[i].Press();
-        } catch (...) {
-            plans[i].IsPressed = false;
+/// The plans of the layers that the mark lies on and that have pixels of their own, pressed side by side. Those that
+/// the layers have not taken when it goes are given up.
+class MarksAhead {
+public:
+    template <class IsMarked>
+    MarksAhead(const StampMark& mark, const IsMarked& isMarked) {
+        if (WorkerThreads().ThreadCount() == 0 || !mark.Shape) return;
+        // Rasterised here, if it has to be, and not on the other threads.
+        mark.Shape.Pixels();
+        // The plans must not move once made.
+        _plans.reserve(Carvables().Size());
+        Carvables().ForEach([&](CarvableSprite& sprite) {
+            if (!isMarked(sprite)) return;
+            if (!sprite.PlanMark(mark, _plans.emplace_back())) _plans.pop_back();
+        });
+        std::vector<std::pair<std::size_t, int>> bands;
+        for (std::size_t plan = 0; plan < _plans.size(); ++plan) {
+            for (int band = 0; band < _plans[plan].BandCount(); ++band) bands.emplace_back(plan, band);
         }
-    });
-    return plans;
-}
+        WorkerThreads().Share(bands.size(), [&](std::size_t i) { _plans[bands[i].first].PressBand(bands[i].second); });
+    }
+
+    MarksAhead(const MarksAhead&) = delete;
+    MarksAhead& operator=(const MarksAhead&) = delete;
+
+    ~MarksAhead() {
+        for (MarkAhead& plan : _plans) {
+            if (plan.Sprite != nullptr) plan.Sprite->GiveUpPlan();
+        }
+    }
+
+    /// The sprite's, while it holds it. The sprites come in the order of the plans.
+    MarkAhead* For(const CarvableSprite& sprite) {
+        for (std::size_t i = _next; i < _plans.size(); ++i) {
+            if (_plans[i].Sprite != &sprite) continue;
+            _next = i + 1;
+            return &_plans[i];
+        }
+        return nullptr;
+    }
+
+private:
+    std::vector<MarkAhead> _plans;
+    std::size_t _next = 0;
+};
 
 }  // namespace
 
@@ -42,18 +67,11 @@ void StampAll(const StampMark& mark, LayerMask layers, std::span<const Ref<GameO
         return layers.Contains(object.Layer()) && std::ranges::none_of(exclusions, covers);
     };
 
-    // The presses are the slow part, and each layer's pixels are its own. They are worked out ahead, from the
-    // pixels as they are; then each layer takes the mark in turn as before, and lays its press only if nothing has
-    // changed its pixels, its place or the mark meanwhile, so that whatever reacts to a mark sees what it always saw.
-    std::vector<MarkAhead> plans = PressAhead(mark, isMarked);
-    auto next = plans.begin();
+    // Pressing is the slow part, and each layer's pixels are its own, so the presses are done ahead, side by side.
+    // Then each layer takes the mark in turn as before, and whatever reacts to it sees what it always saw.
+    MarksAhead ahead(mark, isMarked);
     Carvables().ForEach([&](CarvableSprite& sprite) {
-        if (!isMarked(sprite)) return;
-        const auto plan =
-            std::find_if(next, plans.end(), [&](const MarkAhead& ahead) { return ahead.Sprite == &sprite; });
-        if (plan == plans.end()) return sprite.Take(mark);
-        next = plan + 1;
-        sprite.Take(mark, &*plan);
+        if (isMarked(sprite)) sprite.Take(mark, ahead.For(sprite));
     });
 }
 

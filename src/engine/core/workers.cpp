@@ -1,6 +1,11 @@
 #include "engine/core/workers.h"
 
 #include <algorithm>
+#include <chrono>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace tarvelo::engine {
 
@@ -8,6 +13,16 @@ namespace {
 
 // Beyond this many, waking them costs more than the pieces they would take.
 constexpr int MostThreads = 7;
+
+// Work comes in bursts, such as the marks of a blast, a few microseconds apart: a thread that has just worked stays
+// awake this long for more before it sleeps, as waking one takes longer than a piece.
+constexpr std::chrono::microseconds AwakeTime{300};
+
+void Pause() {
+#if defined(__SSE2__)
+    _mm_pause();
+#endif
+}
 
 }  // namespace
 
@@ -27,6 +42,7 @@ int Workers::ForThisMachine() {
 
 void Workers::Run(std::size_t count, Piece piece, void* context) {
     while (std::ssize(_threads) < _threadCount) _threads.emplace_back([this] { Serve(); });
+    bool wakes = false;
     {
         const std::scoped_lock lock(_lock);
         _piece = piece;
@@ -34,40 +50,47 @@ void Workers::Run(std::size_t count, Piece piece, void* context) {
         _count = count;
         _next = 0;
         _done = 0;
-        _isOpen = true;
         ++_round;
+        wakes = _asleep > 0;
     }
-    _posted.notify_all();
+    if (wakes) _posted.notify_all();
     Work();
-    std::unique_lock lock(_lock);
-    _finished.wait(lock, [this] { return _done == _count && _busy == 0; });
-    _isOpen = false;
+    // The last pieces are a few microseconds away.
+    while (_done < count || _busy > 0) Pause();
 }
 
 void Workers::Serve() {
     std::size_t seen = 0;
-    std::unique_lock lock(_lock);
     while (true) {
-        _posted.wait(lock, [&] { return _isStopping || (_isOpen && _round != seen); });
+        WaitAwake(seen);
+        std::unique_lock lock(_lock);
+        ++_asleep;
+        _posted.wait(lock, [&] { return _isStopping || _round != seen; });
+        --_asleep;
         if (_isStopping) return;
         seen = _round;
         ++_busy;
         lock.unlock();
         Work();
-        lock.lock();
         --_busy;
-        if (_busy == 0 && _done == _count) _finished.notify_one();
     }
+}
+
+void Workers::WaitAwake(std::size_t seen) const {
+    const auto until = std::chrono::steady_clock::now() + AwakeTime;
+    while (_round == seen && !_isStopping && std::chrono::steady_clock::now() < until) Pause();
 }
 
 void Workers::Work() {
     std::unique_lock lock(_lock);
     while (_next < _count) {
         const std::size_t index = _next++;
+        const Piece piece = _piece;
+        void* const context = _context;
         lock.unlock();
-        _piece(_context, index);
-        lock.lock();
+        piece(context, index);
         ++_done;
+        lock.lock();
     }
 }
 

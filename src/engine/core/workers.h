@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <mutex>
@@ -39,6 +40,8 @@ private:
 
     void Run(std::size_t count, Piece piece, void* context);
     void Serve();
+    /// Returns once work is posted after `seen`, once stopping, or after a while without either.
+    void WaitAwake(std::size_t seen) const;
     /// Takes pieces until none are left.
     void Work();
 
@@ -47,17 +50,17 @@ private:
 
     std::mutex _lock;
     std::condition_variable _posted;
-    std::condition_variable _finished;
-    bool _isStopping = false;
-    std::size_t _round = 0;  // counts the work handed out
-    bool _isOpen = false;    // while the round's pieces may still be taken
-    int _busy = 0;           // threads inside the round's work
+    std::atomic<bool> _isStopping = false;
+    std::atomic<std::size_t> _round = 0;  // counts the work posted, and changes under `_lock`
+    int _asleep = 0;                      // under `_lock`
+    std::atomic<int> _busy = 0;           // threads that have joined the work
+    std::atomic<std::size_t> _done = 0;
 
+    // The work posted last, under `_lock`.
     Piece _piece = nullptr;
     void* _context = nullptr;
     std::size_t _count = 0;
-    std::size_t _next = 0;  // the next piece to take, under `_lock`
-    std::size_t _done = 0;
+    std::size_t _next = 0;
 };
 
 /// The engine's.
