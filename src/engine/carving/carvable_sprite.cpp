@@ -71,8 +71,7 @@ const Carving& CarvableSprite::OwnPixels() {
 void MarkAhead::PressBand(int band) {
     const int top = band * BandRows;
     const PixelRect rows{Area.X, Area.Y + top, Area.Width, std::min(BandRows, Area.Height - top)};
-    Gained[band] =
-        Pixels->PressAhead(Mark, TexelsToWorld, rows, Before.data() + static_cast<std::ptrdiff_t>(top) * Area.Width);
+    Gained[band] = Pixels->PressAhead(Mark, TexelsToWorld, rows, Before + sizeof(Rgba) * Area.Width * top);
 }
 
 void CarvableSprite::Take(StampMark mark, MarkAhead* plan) {
@@ -81,7 +80,7 @@ void CarvableSprite::Take(StampMark mark, MarkAhead* plan) {
     if (!IsCarved()) Adopt(Carving(Sprite().Pixels()));
     mark.Size *= _markScale;
     const Affine texelsToWorld = PictureToWorld() * TexelsToPicture();
-    const bool holds = _ahead != nullptr && _ahead->Edition == _edition &&
+    const bool holds = _ahead != nullptr && _ahead->IsPressed && _ahead->Edition == _edition &&
                        IsSameToTheBit(_ahead->TexelsToWorld, texelsToWorld) &&
                        IsSameToTheBit(_ahead->Mark.Size, mark.Size);
     if (holds) {
@@ -97,7 +96,7 @@ void CarvableSprite::Take(StampMark mark, MarkAhead* plan) {
 }
 
 bool CarvableSprite::PlanMark(const StampMark& mark, MarkAhead& plan) {
-    if (!IsCarved() || !LiesUnder(mark)) return false;
+    if (!CanPlanMark(mark)) return false;
     GiveUpPlan();
     plan.Sprite = this;
     plan.Edition = _edition;
@@ -106,15 +105,15 @@ bool CarvableSprite::PlanMark(const StampMark& mark, MarkAhead& plan) {
     plan.Mark.Size *= _markScale;
     plan.TexelsToWorld = PictureToWorld() * TexelsToPicture();
     plan.Area = _carving->Reach(plan.Mark, plan.TexelsToWorld);
-    plan.Before.resize(static_cast<std::size_t>(std::max(plan.Area.Width, 0)) * std::max(plan.Area.Height, 0));
     plan.Gained.assign(plan.BandCount(), 0);
+    plan.IsPressed = false;
     _ahead = &plan;
     return true;
 }
 
 void CarvableSprite::GiveUpPlan() {
     if (_ahead == nullptr) return;
-    _carving->Restore(_ahead->Area, _ahead->Before.data());
+    if (_ahead->IsPressed) _carving->Restore(_ahead->Area, _ahead->Before);
     std::exchange(_ahead, nullptr)->Sprite = nullptr;
 }
 

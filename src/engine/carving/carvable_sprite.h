@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -20,6 +21,7 @@ struct MarkAhead {
     static constexpr int BandRows = 16;
 
     int BandCount() const { return (Area.Height + BandRows - 1) / BandRows; }
+    std::size_t Bytes() const { return sizeof(Rgba) * Area.Width * Area.Height; }
     void PressBand(int band);
 
     CarvableSprite* Sprite = nullptr;  // until it takes the mark or gives it up
@@ -28,8 +30,9 @@ struct MarkAhead {
     StampMark Mark;  // as the sprite takes it
     Affine TexelsToWorld;
     PixelRect Area;
-    std::vector<Rgba> Before;  // the area's texels as they were
-    std::vector<int> Gained;   // solid texels, by band
+    std::byte* Before = nullptr;  // room for the area's texels as they were, `Bytes` of it, given by the planner
+    std::vector<int> Gained;      // solid texels, by band
+    bool IsPressed = false;       // every band
 };
 
 /// A sprite that stamps can cut and paint, and that a `Splitter` or a `Fracturer` can break up. It shares its picture
@@ -66,8 +69,11 @@ public:
     /// what the plan pressed instead of pressing again.
     void Take(StampMark mark, MarkAhead* plan);
 
-    /// Plans to press the mark ahead, if it would take it and has pixels of its own. The plan must stay where it is
-    /// until the sprite takes the mark with it or gives it up.
+    /// Whether it would take the mark and has pixels of its own, and so can plan it.
+    bool CanPlanMark(const StampMark& mark) const { return IsCarved() && LiesUnder(mark); }
+
+    /// Plans to press the mark ahead, if it can. Before it presses, the plan needs room for its texels; it must stay
+    /// where it is until the sprite takes the mark with it or gives it up.
     bool PlanMark(const StampMark& mark, MarkAhead& plan);
 
     /// Puts its pixels back as they were before the plan it holds, if any.

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -203,18 +204,18 @@ PixelRect Carving::Reach(const StampMark& mark, const Affine& toWorld) const {
     return AreaUnder(mark, WindowToWorld(toWorld));
 }
 
-int Carving::PressAhead(const StampMark& mark, const Affine& toWorld, PixelRect rows, Rgba* before) {
+int Carving::PressAhead(const StampMark& mark, const Affine& toWorld, PixelRect rows, std::byte* before) {
+    const std::size_t rowBytes = sizeof(Rgba) * rows.Width;
     for (int y = 0; y < rows.Height; ++y) {
-        std::copy_n(_pixels.Pixels.data() + Index(rows.X, rows.Y + y), rows.Width,
-                    before + static_cast<std::ptrdiff_t>(y) * rows.Width);
+        std::memcpy(before + rowBytes * y, _pixels.Pixels.data() + Index(rows.X, rows.Y + y), rowBytes);
     }
     return PressOn(mark, WindowToWorld(toWorld), rows, _pixels.Pixels.data() + Index(rows.X, rows.Y), _pixels.Width);
 }
 
-void Carving::Restore(PixelRect area, const Rgba* before) {
+void Carving::Restore(PixelRect area, const std::byte* before) {
+    const std::size_t rowBytes = sizeof(Rgba) * area.Width;
     for (int y = 0; y < area.Height; ++y) {
-        std::copy_n(before + static_cast<std::ptrdiff_t>(y) * area.Width, area.Width,
-                    _pixels.Pixels.data() + Index(area.X, area.Y + y));
+        std::memcpy(_pixels.Pixels.data() + Index(area.X, area.Y + y), before + rowBytes * y, rowBytes);
     }
 }
 

@@ -40,12 +40,12 @@ public:
     /// The part of `Pixels` that `Press` would return.
     PixelRect Reach(const StampMark& mark, const Affine& toWorld) const;
 
-    /// Presses the rows `rows` of `Reach` in place, as `Press` would, after copying them to `before`, and returns the
-    /// solid texels gained without counting them: the caller counts them or restores the rows. Calls on other rows or
-    /// other carvings may run side by side.
-    int PressAhead(const StampMark& mark, const Affine& toWorld, PixelRect rows, Rgba* before);
+    /// Presses the rows `rows` of `Reach` in place, as `Press` would, after copying their texels to `before`, and
+    /// returns the solid texels gained without counting them: the caller counts them or restores the rows. Calls on
+    /// other rows or other carvings may run side by side.
+    int PressAhead(const StampMark& mark, const Affine& toWorld, PixelRect rows, std::byte* before);
     void Count(int gained) { _solidCount += gained; }
-    void Restore(PixelRect area, const Rgba* before);
+    void Restore(PixelRect area, const std::byte* before);
 
     /// The pieces that have anything solid in them, the largest first. Where two touch they get an edge in that colour.
     std::vector<Carving> Divide(const PieceMap& map, Color edge = Color::Clear()) const;

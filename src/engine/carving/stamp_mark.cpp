@@ -1,6 +1,8 @@
 #include "engine/carving/stamp_mark.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -21,27 +23,38 @@ public:
         if (WorkerThreads().ThreadCount() == 0 || !mark.Shape) return;
         // Rasterised here, if it has to be, and not on the other threads.
         mark.Shape.Pixels();
-        // The plans must not move once made.
-        _plans.reserve(Carvables().Size());
+        std::vector<CarvableSprite*> planners;
         Carvables().ForEach([&](CarvableSprite& sprite) {
-            if (!isMarked(sprite)) return;
-            if (!sprite.PlanMark(mark, _plans.emplace_back())) _plans.pop_back();
+            if (isMarked(sprite) && sprite.CanPlanMark(mark)) planners.push_back(&sprite);
         });
-        std::vector<std::pair<std::size_t, int>> bands;
-        for (std::size_t plan = 0; plan < _plans.size(); ++plan) {
-            for (int band = 0; band < _plans[plan].BandCount(); ++band) bands.emplace_back(plan, band);
+        if (planners.size() < 2) return;
+        try {
+            // The plans must not move once made.
+            _plans.resize(planners.size());
+            std::size_t bytes = 0;
+            for (std::size_t i = 0; i < planners.size(); ++i) {
+                planners[i]->PlanMark(mark, _plans[i]);
+                bytes += _plans[i].Bytes();
+            }
+            _before = std::make_unique_for_overwrite<std::byte[]>(bytes);
+            std::vector<std::pair<std::size_t, int>> bands;
+            for (std::size_t plan = 0, at = 0; plan < _plans.size(); at += _plans[plan++].Bytes()) {
+                _plans[plan].Before = _before.get() + at;
+                for (int band = 0; band < _plans[plan].BandCount(); ++band) bands.emplace_back(plan, band);
+            }
+            WorkerThreads().Share(bands.size(),
+                                  [&](std::size_t i) { _plans[bands[i].first].PressBand(bands[i].second); });
+        } catch (...) {
+            GiveUp();
+            throw;
         }
-        WorkerThreads().Share(bands.size(), [&](std::size_t i) { _plans[bands[i].first].PressBand(bands[i].second); });
+        for (MarkAhead& plan : _plans) plan.IsPressed = true;
     }
 
     MarksAhead(const MarksAhead&) = delete;
     MarksAhead& operator=(const MarksAhead&) = delete;
 
-    ~MarksAhead() {
-        for (MarkAhead& plan : _plans) {
-            if (plan.Sprite != nullptr) plan.Sprite->GiveUpPlan();
-        }
-    }
+    ~MarksAhead() { GiveUp(); }
 
     /// The sprite's, while it holds it. The sprites come in the order of the plans.
     MarkAhead* For(const CarvableSprite& sprite) {
@@ -54,7 +67,14 @@ public:
     }
 
 private:
+    void GiveUp() {
+        for (MarkAhead& plan : _plans) {
+            if (plan.Sprite != nullptr) plan.Sprite->GiveUpPlan();
+        }
+    }
+
     std::vector<MarkAhead> _plans;
+    std::unique_ptr<std::byte[]> _before;
     std::size_t _next = 0;
 };
 

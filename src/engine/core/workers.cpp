@@ -14,9 +14,13 @@ namespace {
 // Beyond this many, waking them costs more than the pieces they would take.
 constexpr int MostThreads = 7;
 
-// Work comes in bursts, such as the marks of a blast, a few microseconds apart: a thread that has just worked stays
+// Work comes in bursts, such as the marks of a blast a few microseconds apart: a thread that has just worked stays
 // awake this long for more before it sleeps, as waking one takes longer than a piece.
 constexpr std::chrono::microseconds AwakeTime{300};
+constexpr int PausesBetweenLooks = 64;
+
+constexpr int RoundBits = 32;
+constexpr std::uint64_t IndexMask = (std::uint64_t{1} << RoundBits) - 1;
 
 void Pause() {
 #if defined(__SSE2__)
@@ -42,55 +46,56 @@ int Workers::ForThisMachine() {
 
 void Workers::Run(std::size_t count, Piece piece, void* context) {
     while (std::ssize(_threads) < _threadCount) _threads.emplace_back([this] { Serve(); });
+    Post post;
     bool wakes = false;
     {
         const std::scoped_lock lock(_lock);
-        _piece = piece;
-        _context = context;
-        _count = count;
-        _next = 0;
+        post = {_post.Round + 1, piece, context, count};
+        _post = post;
         _done = 0;
-        ++_round;
+        _cursor = std::uint64_t{post.Round} << RoundBits;
+        _round = post.Round;
         wakes = _asleep > 0;
     }
     if (wakes) _posted.notify_all();
-    Work();
+    Work(post);
     // The last pieces are a few microseconds away.
-    while (_done < count || _busy > 0) Pause();
+    while (_done < count) Pause();
 }
 
 void Workers::Serve() {
-    std::size_t seen = 0;
+    std::uint32_t seen = 0;
     while (true) {
         WaitAwake(seen);
         std::unique_lock lock(_lock);
         ++_asleep;
-        _posted.wait(lock, [&] { return _isStopping || _round != seen; });
+        _posted.wait(lock, [&] { return _isStopping || _post.Round != seen; });
         --_asleep;
         if (_isStopping) return;
-        seen = _round;
-        ++_busy;
+        const Post post = _post;
+        seen = post.Round;
         lock.unlock();
-        Work();
-        --_busy;
+        Work(post);
     }
 }
 
-void Workers::WaitAwake(std::size_t seen) const {
+void Workers::WaitAwake(std::uint32_t seen) const {
     const auto until = std::chrono::steady_clock::now() + AwakeTime;
-    while (_round == seen && !_isStopping && std::chrono::steady_clock::now() < until) Pause();
+    while (_round == seen && !_isStopping && std::chrono::steady_clock::now() < until) {
+        for (int i = 0; i < PausesBetweenLooks; ++i) Pause();
+    }
 }
 
-void Workers::Work() {
-    std::unique_lock lock(_lock);
-    while (_next < _count) {
-        const std::size_t index = _next++;
-        const Piece piece = _piece;
-        void* const context = _context;
-        lock.unlock();
-        piece(context, index);
+void Workers::Work(const Post& post) {
+    // A piece is taken only while its post is the last: the round travels with the index.
+    std::uint64_t cursor = _cursor;
+    while (true) {
+        const std::uint64_t index = cursor & IndexMask;
+        if (cursor >> RoundBits != post.Round || index >= post.Count) return;
+        if (!_cursor.compare_exchange_weak(cursor, cursor + 1)) continue;
+        post.Work(post.Context, index);
         ++_done;
-        lock.lock();
+        cursor = _cursor;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -38,29 +39,32 @@ public:
 private:
     using Piece = void (*)(void* context, std::size_t index);
 
+    /// What is posted, as the threads see it when they join.
+    struct Post {
+        std::uint32_t Round = 0;
+        Piece Work = nullptr;
+        void* Context = nullptr;
+        std::size_t Count = 0;
+    };
+
     void Run(std::size_t count, Piece piece, void* context);
     void Serve();
     /// Returns once work is posted after `seen`, once stopping, or after a while without either.
-    void WaitAwake(std::size_t seen) const;
-    /// Takes pieces until none are left.
-    void Work();
+    void WaitAwake(std::uint32_t seen) const;
+    /// Takes the pieces of that post until none are left, or another is posted.
+    void Work(const Post& post);
 
     int _threadCount;
     std::vector<std::jthread> _threads;
 
     std::mutex _lock;
     std::condition_variable _posted;
+    Post _post;       // under `_lock`
+    int _asleep = 0;  // under `_lock`
     std::atomic<bool> _isStopping = false;
-    std::atomic<std::size_t> _round = 0;  // counts the work posted, and changes under `_lock`
-    int _asleep = 0;                      // under `_lock`
-    std::atomic<int> _busy = 0;           // threads that have joined the work
+    std::atomic<std::uint32_t> _round = 0;   // of the last post
+    std::atomic<std::uint64_t> _cursor = 0;  // the round, and the next piece to take below it
     std::atomic<std::size_t> _done = 0;
-
-    // The work posted last, under `_lock`.
-    Piece _piece = nullptr;
-    void* _context = nullptr;
-    std::size_t _count = 0;
-    std::size_t _next = 0;
 };
 
 /// The engine's.
