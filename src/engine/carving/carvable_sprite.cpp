@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <stdexcept>
 
 #include "engine/carving/affine_inverse.h"
 #include "engine/carving/carving.h"
@@ -71,14 +72,37 @@ const Carving& CarvableSprite::OwnPixels() {
 void MarkAhead::PressBand(int band) {
     const int top = band * BandRows;
     const PixelRect rows{Area.X, Area.Y + top, Area.Width, std::min(BandRows, Area.Height - top)};
-    Gained[band] = Pixels->PressAhead(Mark, TexelsToWorld, rows, Before + sizeof(Rgba) * Area.Width * top);
+    std::byte* const before = Before == nullptr ? nullptr : Before + sizeof(Rgba) * Area.Width * top;
+    Gained[band] = Pixels->PressAhead(Mark, TexelsToWorld, rows, before);
+}
+
+void MarkAhead::PressFresh() {
+    Fresh = std::make_unique<Carving>(*Picture);
+    Pixels = Fresh.get();
+    Area = Fresh->Reach(Mark, TexelsToWorld);
+    Gained.assign(BandCount(), 0);
+    for (int band = 0; band < BandCount(); ++band) PressBand(band);
 }
 
 void CarvableSprite::Take(StampMark mark, MarkAhead* plan) {
     if (!LiesUnder(mark)) return;
-    if (_ahead != plan || !IsCarved()) GiveUpPlan();
-    if (!IsCarved()) Adopt(Carving(Sprite().Pixels()));
+    if (_ahead != plan) GiveUpPlan();
     mark.Size *= _markScale;
+    if (_ahead != nullptr && _ahead->IsFresh()) {
+        // Good while it still has no pixels of its own, and the same picture.
+        MarkAhead& fresh = *std::exchange(_ahead, nullptr);
+        fresh.Sprite = nullptr;
+        if (!IsCarved() && fresh.IsPressed && fresh.Edition == _edition && fresh.Picture == &Sprite().Pixels() &&
+            IsSameToTheBit(fresh.TexelsToWorld, PictureToWorld() * TexelsToPicture(*fresh.Picture)) &&
+            IsSameToTheBit(fresh.Mark.Size, mark.Size)) {
+            Adopt(std::move(*fresh.Fresh));
+            for (const int gained : fresh.Gained) _carving->Count(gained);
+            _changed = Union(_changed, fresh.Area);
+            ++_edition;
+            return Modified();
+        }
+    }
+    if (!IsCarved()) Adopt(Carving(Sprite().Pixels()));
     const Affine texelsToWorld = PictureToWorld() * TexelsToPicture();
     const bool holds = _ahead != nullptr && _ahead->IsPressed && _ahead->Edition == _edition &&
                        IsSameToTheBit(_ahead->TexelsToWorld, texelsToWorld) &&
@@ -95,25 +119,41 @@ void CarvableSprite::Take(StampMark mark, MarkAhead* plan) {
     Modified();
 }
 
+bool CarvableSprite::CanPlanMark(const StampMark& mark) const {
+    if (!LiesUnder(mark)) return false;
+    if (IsCarved()) return true;
+    try {
+        Sprite().Pixels();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 bool CarvableSprite::PlanMark(const StampMark& mark, MarkAhead& plan) {
     if (!CanPlanMark(mark)) return false;
     GiveUpPlan();
+    plan = MarkAhead{};
     plan.Sprite = this;
     plan.Edition = _edition;
-    plan.Pixels = _carving.get();
     plan.Mark = mark;
     plan.Mark.Size *= _markScale;
-    plan.TexelsToWorld = PictureToWorld() * TexelsToPicture();
-    plan.Area = _carving->Reach(plan.Mark, plan.TexelsToWorld);
-    plan.Gained.assign(plan.BandCount(), 0);
-    plan.IsPressed = false;
+    if (IsCarved()) {
+        plan.Pixels = _carving.get();
+        plan.TexelsToWorld = PictureToWorld() * TexelsToPicture();
+        plan.Area = _carving->Reach(plan.Mark, plan.TexelsToWorld);
+        plan.Gained.assign(plan.BandCount(), 0);
+    } else {
+        plan.Picture = &Sprite().Pixels();
+        plan.TexelsToWorld = PictureToWorld() * TexelsToPicture(*plan.Picture);
+    }
     _ahead = &plan;
     return true;
 }
 
 void CarvableSprite::GiveUpPlan() {
     if (_ahead == nullptr) return;
-    if (_ahead->IsPressed) _carving->Restore(_ahead->Area, _ahead->Before);
+    if (_ahead->IsPressed && !_ahead->IsFresh()) _carving->Restore(_ahead->Area, _ahead->Before);
     std::exchange(_ahead, nullptr)->Sprite = nullptr;
 }
 
@@ -179,9 +219,10 @@ void CarvableSprite::FitCollider() {
     Object().AddComponent<PolygonCollider>([&](PolygonCollider& collider) { collider.SetPoints(std::move(outline)); });
 }
 
-Affine CarvableSprite::TexelsToPicture() const {
+Affine CarvableSprite::TexelsToPicture() const { return TexelsToPicture(_carving->Whole()); }
+
+Affine CarvableSprite::TexelsToPicture(const Pixmap& whole) const {
     const Rect bounds = LocalBounds();
-    const Pixmap& whole = _carving->Whole();
     const Vec2 texels{static_cast<float>(whole.Width), -static_cast<float>(whole.Height)};
     return Affine::Scaling(bounds.Size() / texels, {bounds.Min.X, bounds.Max.Y});
 }

@@ -16,13 +16,16 @@ class CarvableSprite;
 
 /// A mark that a `CarvableSprite` has been given to press ahead, on its pixels in place, in bands of rows that may be
 /// pressed side by side on any threads. Until the sprite takes the mark with it, or gives it up, it keeps the pixels'
-/// count as it was and puts the pixels back whenever something would read them.
+/// count as it was and puts the pixels back whenever something would read them. A sprite without pixels of its own
+/// has the mark pressed on a fresh copy of its picture, in one piece, which it adopts when it takes the mark.
 struct MarkAhead {
     static constexpr int BandRows = 16;
 
+    bool IsFresh() const { return Picture != nullptr; }
     int BandCount() const { return (Area.Height + BandRows - 1) / BandRows; }
     std::size_t Bytes() const { return sizeof(Rgba) * Area.Width * Area.Height; }
     void PressBand(int band);
+    void PressFresh();
 
     CarvableSprite* Sprite = nullptr;  // until it takes the mark or gives it up
     std::uint64_t Edition = 0;         // of its pixels, when planned
@@ -33,6 +36,8 @@ struct MarkAhead {
     std::byte* Before = nullptr;  // room for the area's texels as they were, `Bytes` of it, given by the planner
     std::vector<int> Gained;      // solid texels, by band
     bool IsPressed = false;       // every band
+    const Pixmap* Picture = nullptr;
+    std::unique_ptr<Carving> Fresh;
 };
 
 /// A sprite that stamps can cut and paint, and that a `Splitter` or a `Fracturer` can break up. It shares its picture
@@ -69,8 +74,9 @@ public:
     /// what the plan pressed instead of pressing again.
     void Take(StampMark mark, MarkAhead* plan);
 
-    /// Whether it would take the mark and has pixels of its own, and so can plan it.
-    bool CanPlanMark(const StampMark& mark) const { return IsCarved() && LiesUnder(mark); }
+    /// Whether it would take the mark, and so can plan it. One whose picture has not been rasterised, and cannot be,
+    /// leaves the failure to the mark's own turn.
+    bool CanPlanMark(const StampMark& mark) const;
 
     /// Plans to press the mark ahead, if it can. Before it presses, the plan needs room for its texels; it must stay
     /// where it is until the sprite takes the mark with it or gives it up.
@@ -104,6 +110,7 @@ private:
     bool HasSolidCollider() const;
     void FitCollider();
     Affine TexelsToPicture() const;
+    Affine TexelsToPicture(const Pixmap& whole) const;
     Rect PictureArea() const;
     Affine PictureToWorld() const;
 

@@ -206,7 +206,7 @@ PixelRect Carving::Reach(const StampMark& mark, const Affine& toWorld) const {
 
 int Carving::PressAhead(const StampMark& mark, const Affine& toWorld, PixelRect rows, std::byte* before) {
     const std::size_t rowBytes = sizeof(Rgba) * rows.Width;
-    for (int y = 0; y < rows.Height; ++y) {
+    for (int y = 0; y < rows.Height && before != nullptr; ++y) {
         std::memcpy(before + rowBytes * y, _pixels.Pixels.data() + Index(rows.X, rows.Y + y), rowBytes);
     }
     return PressOn(mark, WindowToWorld(toWorld), rows, _pixels.Pixels.data() + Index(rows.X, rows.Y), _pixels.Width);

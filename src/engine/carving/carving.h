@@ -40,8 +40,8 @@ public:
     /// The part of `Pixels` that `Press` would return.
     PixelRect Reach(const StampMark& mark, const Affine& toWorld) const;
 
-    /// Presses the rows `rows` of `Reach` in place, as `Press` would, after copying their texels to `before`, and
-    /// returns the solid texels gained without counting them: the caller counts them or restores the rows. Calls on
+    /// Presses the rows `rows` of `Reach` in place, as `Press` would, after copying their texels to `before`, if any,
+    /// and returns the solid texels gained without counting them: the caller counts them or restores the rows. Calls on
     /// other rows or other carvings may run side by side.
     int PressAhead(const StampMark& mark, const Affine& toWorld, PixelRect rows, std::byte* before);
     void Count(int gained) { _solidCount += gained; }

@@ -14,8 +14,8 @@ namespace tarvelo::engine {
 
 namespace {
 
-/// The plans of the layers that the mark lies on and that have pixels of their own, pressed side by side. Those that
-/// the layers have not taken when it goes are given up.
+/// The plans of the layers that the mark lies on, pressed side by side. Those that the layers have not taken when it
+/// goes are given up.
 class MarksAhead {
 public:
     template <class IsMarked>
@@ -39,11 +39,15 @@ public:
             _before = std::make_unique_for_overwrite<std::byte[]>(bytes);
             std::vector<std::pair<std::size_t, int>> bands;
             for (std::size_t plan = 0, at = 0; plan < _plans.size(); at += _plans[plan++].Bytes()) {
-                _plans[plan].Before = _before.get() + at;
+                if (!_plans[plan].IsFresh()) _plans[plan].Before = _before.get() + at;
+                if (_plans[plan].IsFresh()) bands.emplace_back(plan, WholePlan);
                 for (int band = 0; band < _plans[plan].BandCount(); ++band) bands.emplace_back(plan, band);
             }
-            WorkerThreads().Share(bands.size(),
-                                  [&](std::size_t i) { _plans[bands[i].first].PressBand(bands[i].second); });
+            WorkerThreads().Share(bands.size(), [&](std::size_t i) {
+                MarkAhead& plan = _plans[bands[i].first];
+                if (bands[i].second == WholePlan) return plan.PressFresh();
+                plan.PressBand(bands[i].second);
+            });
         } catch (...) {
             GiveUp();
             throw;
@@ -67,6 +71,8 @@ public:
     }
 
 private:
+    static constexpr int WholePlan = -1;
+
     void GiveUp() {
         for (MarkAhead& plan : _plans) {
             if (plan.Sprite != nullptr) plan.Sprite->GiveUpPlan();
