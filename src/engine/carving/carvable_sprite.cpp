@@ -84,8 +84,8 @@ void MarkAhead::PressFresh() {
     for (int band = 0; band < BandCount(); ++band) PressBand(band);
 }
 
-void CarvableSprite::Take(StampMark mark, MarkAhead* plan) {
-    if (!LiesUnder(mark)) return;
+void CarvableSprite::Take(StampMark mark, const Affine& markToWorld, MarkAhead* plan) {
+    if (!LiesUnder(markToWorld)) return;
     if (_ahead != plan) GiveUpPlan();
     mark.Size *= _markScale;
     if (_ahead != nullptr && _ahead->IsFresh()) {
@@ -119,8 +119,8 @@ void CarvableSprite::Take(StampMark mark, MarkAhead* plan) {
     Modified();
 }
 
-bool CarvableSprite::CanPlanMark(const StampMark& mark) const {
-    if (!LiesUnder(mark)) return false;
+bool CarvableSprite::CanPlanMark(const Affine& markToWorld) const {
+    if (!LiesUnder(markToWorld)) return false;
     if (IsCarved()) return true;
     try {
         Sprite().Pixels();
@@ -130,8 +130,8 @@ bool CarvableSprite::CanPlanMark(const StampMark& mark) const {
     }
 }
 
-bool CarvableSprite::PlanMark(const StampMark& mark, MarkAhead& plan) {
-    if (!CanPlanMark(mark)) return false;
+bool CarvableSprite::PlanMark(const StampMark& mark, const Affine& markToWorld, MarkAhead& plan) {
+    if (!CanPlanMark(markToWorld)) return false;
     GiveUpPlan();
     plan = MarkAhead{};
     plan.Sprite = this;
@@ -157,9 +157,8 @@ void CarvableSprite::GiveUpPlan() {
     std::exchange(_ahead, nullptr)->Sprite = nullptr;
 }
 
-bool CarvableSprite::LiesUnder(const StampMark& mark) const {
+bool CarvableSprite::LiesUnder(const Affine& markToWorld) const {
     const Affine toWorld = PictureToWorld();
-    const Affine markToWorld = Pose::From(mark.Position, mark.Angle, mark.Size).Matrix();
     if (!Sprite() || !IsInvertible(toWorld) || !IsInvertible(markToWorld)) return false;
     return (Inverse(toWorld) * markToWorld).Bounds(Rect::Around({}, {1, 1})).Overlaps(PictureArea());
 }

@@ -68,19 +68,20 @@ public:
     /// Does the slow work of the first mark ahead of it.
     void Prepare() const { Sprite().Pixels(); }
 
-    void Take(StampMark mark) { Take(mark, nullptr); }
+    void Take(StampMark mark) { Take(mark, MarkToWorld(mark), nullptr); }
 
     /// The same, but where nothing has changed its pixels, its place or its size since it planned the mark, it counts
-    /// what the plan pressed instead of pressing again.
-    void Take(StampMark mark, MarkAhead* plan);
+    /// what the plan pressed instead of pressing again. `markToWorld` is the mark's `MarkToWorld`, worked out once for
+    /// every sprite it may reach.
+    void Take(StampMark mark, const Affine& markToWorld, MarkAhead* plan);
 
     /// Whether it would take the mark, and so can plan it. One whose picture has not been rasterised, and cannot be,
     /// leaves the failure to the mark's own turn.
-    bool CanPlanMark(const StampMark& mark) const;
+    bool CanPlanMark(const Affine& markToWorld) const;
 
     /// Plans to press the mark ahead, if it can. Before it presses, the plan needs room for its texels; it must stay
     /// where it is until the sprite takes the mark with it or gives it up.
-    bool PlanMark(const StampMark& mark, MarkAhead& plan);
+    bool PlanMark(const StampMark& mark, const Affine& markToWorld, MarkAhead& plan);
 
     /// Puts its pixels back as they were before the plan it holds, if any.
     void GiveUpPlan();
@@ -104,7 +105,7 @@ private:
     bool HasPlainPicture() const override { return !IsCarved(); }
 
     bool IsCarved() const { return _carving != nullptr && _carvedSprite == Sprite(); }
-    bool LiesUnder(const StampMark& mark) const;
+    bool LiesUnder(const Affine& markToWorld) const;
     void Adopt(Carving carving);
     void ReleaseRegion();
     bool HasSolidCollider() const;

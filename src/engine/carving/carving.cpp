@@ -180,7 +180,7 @@ Carving::Carving(const Pixmap& whole)
     : _whole(&whole),
       _window{0, 0, whole.Width, whole.Height},
       _pixels(whole),
-      _solidCount(static_cast<int>(std::ranges::count_if(whole.Pixels, [](Rgba texel) { return IsSolid(texel); }))),
+      _solidCount(CountSolid(whole.Pixels)),
       _wholeSolidCount(_solidCount) {}
 
 Carving::Carving(const Carving& origin, PixelRect area)
@@ -188,6 +188,25 @@ Carving::Carving(const Carving& origin, PixelRect area)
       _window{origin._window.X + area.X, origin._window.Y + area.Y, area.Width, area.Height},
       _pixels(area.Width, area.Height),
       _wholeSolidCount(origin._wholeSolidCount) {}
+
+int Carving::CountSolid(std::span<const Rgba> texels) {
+    std::size_t i = 0;
+    int count = 0;
+#if defined(__SSE2__)
+    // A test's true is -1 in its lane.
+    const __m128i faintest = _mm_set1_epi32(FaintestSolid - 1);
+    __m128i inLanes = _mm_setzero_si128();
+    for (; i + 4 <= texels.size(); i += 4) {
+        const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels.data() + i));
+        inLanes = _mm_sub_epi32(inLanes, _mm_cmpgt_epi32(_mm_srli_epi32(four, 24), faintest));
+    }
+    alignas(16) std::array<std::int32_t, 4> lanes{};
+    _mm_store_si128(reinterpret_cast<__m128i*>(lanes.data()), inLanes);
+    for (const std::int32_t lane : lanes) count += lane;
+#endif
+    for (; i < texels.size(); ++i) count += IsSolid(texels[i]);
+    return count;
+}
 
 float Carving::AlphaRatio() const {
     return static_cast<float>(_solidCount) / static_cast<float>(std::max(_wholeSolidCount, 1));

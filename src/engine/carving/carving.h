@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/carving/stamp_mark.h"
@@ -55,6 +56,8 @@ public:
 
 private:
     static constexpr std::uint8_t FaintestSolid = 32;
+
+    static int CountSolid(std::span<const Rgba> texels);
 
     Carving(const Carving& origin, PixelRect area);
 

@@ -19,13 +19,13 @@ namespace {
 class MarksAhead {
 public:
     template <class IsMarked>
-    MarksAhead(const StampMark& mark, const IsMarked& isMarked) {
+    MarksAhead(const StampMark& mark, const Affine& markToWorld, const IsMarked& isMarked) {
         if (WorkerThreads().ThreadCount() == 0 || !mark.Shape) return;
         // Rasterised here, if it has to be, and not on the other threads.
         mark.Shape.Pixels();
         std::vector<CarvableSprite*> planners;
         Carvables().ForEach([&](CarvableSprite& sprite) {
-            if (isMarked(sprite) && sprite.CanPlanMark(mark)) planners.push_back(&sprite);
+            if (isMarked(sprite) && sprite.CanPlanMark(markToWorld)) planners.push_back(&sprite);
         });
         if (planners.size() < 2) return;
         try {
@@ -33,7 +33,7 @@ public:
             _plans.resize(planners.size());
             std::size_t bytes = 0;
             for (std::size_t i = 0; i < planners.size(); ++i) {
-                planners[i]->PlanMark(mark, _plans[i]);
+                planners[i]->PlanMark(mark, markToWorld, _plans[i]);
                 bytes += _plans[i].Bytes();
             }
             _before = std::make_unique_for_overwrite<std::byte[]>(bytes);
@@ -86,6 +86,8 @@ private:
 
 }  // namespace
 
+Affine MarkToWorld(const StampMark& mark) { return Pose::From(mark.Position, mark.Angle, mark.Size).Matrix(); }
+
 void StampAll(const StampMark& mark, LayerMask layers, std::span<const Ref<GameObject>> exclusions) {
     const auto isMarked = [&](const CarvableSprite& sprite) {
         const GameObject& object = sprite.Object();
@@ -95,9 +97,10 @@ void StampAll(const StampMark& mark, LayerMask layers, std::span<const Ref<GameO
 
     // Pressing is the slow part, and each layer's pixels are its own, so the presses are done ahead, side by side.
     // Then each layer takes the mark in turn as before, and whatever reacts to it sees what it always saw.
-    MarksAhead ahead(mark, isMarked);
+    const Affine markToWorld = MarkToWorld(mark);
+    MarksAhead ahead(mark, markToWorld, isMarked);
     Carvables().ForEach([&](CarvableSprite& sprite) {
-        if (isMarked(sprite)) sprite.Take(mark, ahead.For(sprite));
+        if (isMarked(sprite)) sprite.Take(mark, markToWorld, ahead.For(sprite));
     });
 }
 
