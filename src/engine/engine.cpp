@@ -6,6 +6,7 @@
 #include "engine/audio/mixer.h"
 #include "engine/camera/camera_director.h"
 #include "engine/carving/carvable_sprite.h"
+#include "engine/carving/splitter.h"
 #include "engine/components.h"
 #include "engine/content/component_registry.h"
 #include "engine/content/content_library.h"
@@ -63,6 +64,7 @@ struct EngineSystems {
     SpriteLibrary Sprites;
     RenderSystem Rendering;
     Roster<CarvableSprite> Carvables;
+    Roster<Splitter> DueSplits;
     Roster<DigableTerrain> Terrains;
     FontLibrary Fonts;
     Translations Texts;
@@ -107,6 +109,7 @@ SceneManager& Scenes() { return Systems().Scenes; }
 DisplayInfo& Display() { return Systems().Display; }
 RenderSystem& Rendering() { return Systems().Rendering; }
 Roster<CarvableSprite>& Carvables() { return Systems().Carvables; }
+Roster<Splitter>& DueSplits() { return Systems().DueSplits; }
 Workers& WorkerThreads() { return Systems().Crew; }
 Roster<DigableTerrain>& Terrains() { return Systems().Terrains; }
 SpriteLibrary& Sprites() { return Systems().Sprites; }

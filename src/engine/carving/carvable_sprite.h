@@ -92,6 +92,12 @@ public:
     /// Gives it pixels of its own, if it has none yet.
     const Carving& OwnPixels();
 
+    /// Its own pixels, if it has any. Reading them is safe beside other reads, on any thread, while nothing marks it.
+    const Carving* Carved() const { return IsCarved() && _ahead == nullptr ? _carving.get() : nullptr; }
+
+    /// Counts the changes of its pixels.
+    std::uint64_t Edition() const { return _edition; }
+
     /// Keeps the first piece and hands each of the others to a copy, which it returns.
     /// If it has colliders itself, an outline of its piece takes their place.
     std::vector<Ref<CarvableSprite>> BreakInto(std::vector<Carving> pieces);

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
 #include <utility>
 
 #include "engine/carving/carvable_sprite.h"
 #include "engine/carving/carving.h"
 #include "engine/core/game_object.h"
+#include "engine/core/workers.h"
 
 namespace tarvelo::engine {
 
@@ -119,17 +121,57 @@ void Splitter::OnCreate() {
     _sprite->Modified.Subscribe(this, &Splitter::OnModified);
 }
 
+void Splitter::OnDisable() { DueSplits().Leave(_dueSeat); }
+
 void Splitter::OnModified() {
-    if (!_dueSplit) _dueSplit = Invoke(0, [this] { SplitIslands(); });
+    if (_dueSplit) return;
+    _dueSplit = Invoke(0, [this] { SplitIslands(); });
+    if (IsActiveAndEnabled()) DueSplits().Join(*this, _dueSeat);
+}
+
+bool Splitter::WillLook() const {
+    // A mark that only paints cuts nothing loose.
+    return IsActiveAndEnabled() && _sprite->AlphaRatio() != _checkedRatio;
 }
 
 void Splitter::SplitIslands() {
-    // A mark that only paints cuts nothing loose.
-    if (!IsActiveAndEnabled() || _sprite->AlphaRatio() == _checkedRatio) return;
+    if (_dueSeat.IsTaken() && !_isLookedAt) FindAhead();
+    DueSplits().Leave(_dueSeat);
+    _isLookedAt = false;
+    std::optional<Islands> found = std::exchange(_found, std::nullopt);
+
+    if (!WillLook()) return;
     const Carving& carving = _sprite->OwnPixels();
-    const IslandGrid islands(carving.Pixels(), _sprite->CellSize());
-    if (islands.IsBroken()) _sprite->BreakInto(carving.Divide(islands.Map()));
+    if (found && found->Edition == _sprite->Edition() && found->CellSize == _sprite->CellSize()) {
+        if (found->IsBroken) _sprite->BreakInto(std::move(found->Pieces));
+    } else {
+        const IslandGrid islands(carving.Pixels(), _sprite->CellSize());
+        if (islands.IsBroken()) _sprite->BreakInto(carving.Divide(islands.Map()));
+    }
     _checkedRatio = _sprite->AlphaRatio();
+}
+
+void Splitter::FindAhead() {
+    std::vector<Splitter*> due;
+    DueSplits().ForEach([&](Splitter& splitter) {
+        splitter._isLookedAt = true;
+        if (splitter.WillLook() && splitter._sprite->Carved() != nullptr) due.push_back(&splitter);
+    });
+    if (due.size() < 2 || WorkerThreads().ThreadCount() == 0) return;
+    for (Splitter* splitter : due)
+        splitter->_found.emplace(Islands{splitter->_sprite->Edition(), splitter->_sprite->CellSize()});
+    WorkerThreads().Share(due.size(), [&](std::size_t i) {
+        Islands& found = *due[i]->_found;
+        // One that fails is left to find its islands in its turn.
+        try {
+            const Carving& carving = *due[i]->_sprite->Carved();
+            const IslandGrid islands(carving.Pixels(), found.CellSize);
+            found.IsBroken = islands.IsBroken();
+            if (found.IsBroken) found.Pieces = carving.Divide(islands.Map());
+        } catch (const std::exception&) {
+            found.Edition = ~std::uint64_t{0};
+        }
+    });
 }
 
 }  // namespace tarvelo::engine

@@ -8,6 +8,7 @@
 #include "engine/carving/carving.h"
 #include "engine/content/template.h"
 #include "engine/core/game_object.h"
+#include "engine/core/world.h"
 
 namespace tarvelo::engine {
 namespace {
@@ -23,13 +24,14 @@ struct Outcome {
     bool operator==(const Outcome&) const = default;
 };
 
-/// Eight grey squares on top of each other, a little apart. The listeners of the lower layers read, hide, move and
-/// mark those above them while a mark is being pressed.
+/// Eight grey squares on top of each other, a little apart, whose pieces come off when they are cut apart. The
+/// listeners of the lower layers read, hide, move and mark those above them while a mark is being pressed, or while
+/// their pieces are due to come off.
 Outcome PressAStack(int threads) {
     const TemporaryFolder content;
     std::ofstream(content.Path() / "square.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">
         <rect width="100" height="100" fill="#808080"/></svg>)";
-    std::ofstream(content.Path() / "layer.yaml") << "components: {CarvableSprite: {sprite: square}}";
+    std::ofstream(content.Path() / "layer.yaml") << "components: {CarvableSprite: {sprite: square}, Splitter: {}}";
     driver::Driver player({.ExtraContent = {content.Path()}, .Threads = threads});
 
     std::vector<Ref<CarvableSprite>> layers;
@@ -38,8 +40,8 @@ Outcome PressAStack(int threads) {
         object->SetWorldPose({0.03F * static_cast<float>(i), -0.02F * static_cast<float>(i)}, 7.0F * i);
         layers.push_back(object->GetComponent<CarvableSprite>());
     }
-    const auto mark = [](Vec2 position, float size, StampPaint paint, float angle) {
-        return StampMark{paint, position, {size, size * 0.7F}, angle, Sprite::Load("square"), {0.5F, 0.2F, 0.1F, 0.8F}};
+    const auto mark = [](Vec2 position, float size, StampPaint paint, float angle, Vec2 stretch = {1, 0.7F}) {
+        return StampMark{paint, position, stretch * size, angle, Sprite::Load("square"), {0.5F, 0.2F, 0.1F, 0.8F}};
     };
 
     Outcome outcome{.Reports = std::vector<int>(LayerCount)};
@@ -56,6 +58,12 @@ Outcome PressAStack(int threads) {
     layers[3]->Modified.Subscribe(&listener, [&] {
         if (outcome.Reports[3] == 3) layers[7]->Object().SetWorldPose({0.3F, 0.1F}, 15);
     });
+    // Marks the layers above while their pieces are due to come off.
+    layers[0]->Split.Subscribe(&listener, [&](CarvableSprite&) {
+        StampMark cut = mark({-0.2F, -0.3F}, 0.3F, StampPaint::Cut, 30);
+        cut.Color = Color::White();
+        StampAll(cut);
+    });
     layers[4]->Modified.Subscribe(&listener, [&] {
         if (outcome.Reports[4] % 2 == 1) StampAll(mark({0.2F, 0.1F}, 0.15F, StampPaint::Cut, 40));
     });
@@ -67,13 +75,20 @@ Outcome PressAStack(int threads) {
         StampAll(mark({0.1F - shift, -0.1F}, 0.5F, StampPaint::SubtractInvColor, -60));
         StampAll(mark({0, shift}, 0.2F, StampPaint::Cut, 90));
         StampAll(mark({shift, 0}, 0.3F, StampPaint::Heal, 10));
+        // Cuts every layer in two, and lets the pieces come off.
+        StampMark cut = mark({0, 0.25F - shift}, 0.04F, StampPaint::Cut, 0, {40, 1});
+        cut.Color = Color::White();
+        StampAll(cut);
+        player.RunFrames(1);
     }
-    for (const Ref<CarvableSprite>& layer : layers) outcome.Pixels.push_back(layer->OwnPixels().Pixels().Pixels);
+    for (const Ref<CarvableSprite>& layer : Objects().FindAll<CarvableSprite>(Inactive::Include)) {
+        outcome.Pixels.push_back(layer->OwnPixels().Pixels().Pixels);
+    }
     EXPECT_TRUE(player.TakeErrors().empty());
     return outcome;
 }
 
-TEST(MarksOnThreads, WhatEveryLayerTakesAndEveryListenerSeesIsTheSameOnAnyNumberOfThreads) {
+TEST(MarksOnThreads, WhatEveryLayerAndPieceTakesAndEveryListenerSeesIsTheSameOnAnyNumberOfThreads) {
     const Outcome alone = PressAStack(0);
     // The hidden layer missed some marks, and some reads saw the layer above, already carved, before a mark reached
     // it.
@@ -83,11 +98,13 @@ TEST(MarksOnThreads, WhatEveryLayerTakesAndEveryListenerSeesIsTheSameOnAnyNumber
         sawAheadOfTheMark |= alone.Seen[i] < 1 && alone.Seen[i] > alone.Seen[i + 1];
     }
     EXPECT_TRUE(sawAheadOfTheMark);
+    EXPECT_GT(alone.Pixels.size(), 2 * LayerCount) << alone.Pixels.size() << " pieces";
     for (const int threads : {1, 3}) {
         const Outcome shared = PressAStack(threads);
         EXPECT_EQ(shared.Reports, alone.Reports) << threads;
         EXPECT_EQ(shared.Seen, alone.Seen) << threads;
-        for (int i = 0; i < LayerCount; ++i) EXPECT_TRUE(shared.Pixels[i] == alone.Pixels[i]) << "layer " << i;
+        ASSERT_EQ(shared.Pixels.size(), alone.Pixels.size()) << threads;
+        for (std::size_t i = 0; i < alone.Pixels.size(); ++i) EXPECT_TRUE(shared.Pixels[i] == alone.Pixels[i]) << i;
     }
 }
 
