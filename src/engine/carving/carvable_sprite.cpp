@@ -92,7 +92,8 @@ void CarvableSprite::Take(StampMark mark, const Affine& markToWorld, MarkAhead* 
         // Good while it still has no pixels of its own, and the same picture.
         MarkAhead& fresh = *std::exchange(_ahead, nullptr);
         fresh.Sprite = nullptr;
-        if (!IsCarved() && fresh.IsPressed && fresh.Edition == _edition && fresh.Picture == &Sprite().Pixels() &&
+        if (!IsCarved() && fresh.IsPressed && fresh.Fresh && fresh.Edition == _edition &&
+            fresh.Picture == &Sprite().Pixels() &&
             IsSameToTheBit(fresh.TexelsToWorld, PictureToWorld() * TexelsToPicture(*fresh.Picture)) &&
             IsSameToTheBit(fresh.Mark.Size, mark.Size)) {
             Adopt(std::move(*fresh.Fresh));

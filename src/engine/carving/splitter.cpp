@@ -16,6 +16,9 @@ namespace {
 
 constexpr int SmallestIslandTexels = 240;
 
+// Matches no sprite's pixels.
+constexpr std::uint64_t NoEdition = ~std::uint64_t{0};
+
 /// A picture seen as cells, each of which is empty or belongs to an island.
 class IslandGrid {
 public:
@@ -152,24 +155,28 @@ void Splitter::SplitIslands() {
 }
 
 void Splitter::FindAhead() {
-    std::vector<Splitter*> due;
+    // Those whose sprite has gone, or has no pixels of its own, are left to their turn.
+    std::vector<std::pair<Islands*, const Carving*>> due;
     DueSplits().ForEach([&](Splitter& splitter) {
         splitter._isLookedAt = true;
-        if (splitter.WillLook() && splitter._sprite->Carved() != nullptr) due.push_back(&splitter);
+        if (!splitter._sprite || !splitter.WillLook() || splitter._sprite->Carved() == nullptr) return;
+        const CarvableSprite& sprite = *splitter._sprite;
+        due.emplace_back(&splitter._found.emplace(Islands{sprite.Edition(), sprite.CellSize()}), sprite.Carved());
     });
-    if (due.size() < 2 || WorkerThreads().ThreadCount() == 0) return;
-    for (Splitter* splitter : due)
-        splitter->_found.emplace(Islands{splitter->_sprite->Edition(), splitter->_sprite->CellSize()});
+    if (due.size() < 2 || WorkerThreads().ThreadCount() == 0) {
+        for (const auto& [found, carving] : due) found->Edition = NoEdition;
+        return;
+    }
     WorkerThreads().Share(due.size(), [&](std::size_t i) {
-        Islands& found = *due[i]->_found;
+        Islands& found = *due[i].first;
         // One that fails is left to find its islands in its turn.
         try {
-            const Carving& carving = *due[i]->_sprite->Carved();
+            const Carving& carving = *due[i].second;
             const IslandGrid islands(carving.Pixels(), found.CellSize);
             found.IsBroken = islands.IsBroken();
             if (found.IsBroken) found.Pieces = carving.Divide(islands.Map());
         } catch (const std::exception&) {
-            found.Edition = ~std::uint64_t{0};
+            found.Edition = NoEdition;
         }
     });
 }

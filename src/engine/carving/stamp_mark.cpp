@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <memory>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -45,8 +46,13 @@ public:
             }
             WorkerThreads().Share(bands.size(), [&](std::size_t i) {
                 MarkAhead& plan = _plans[bands[i].first];
-                if (bands[i].second == WholePlan) return plan.PressFresh();
-                plan.PressBand(bands[i].second);
+                if (bands[i].second != WholePlan) return plan.PressBand(bands[i].second);
+                // A copy that cannot be made is left to the layer's turn, which fails as it always did.
+                try {
+                    plan.PressFresh();
+                } catch (const std::exception&) {
+                    plan.Fresh.reset();
+                }
             });
         } catch (...) {
             GiveUp();
