@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "busy_sandbox.h"
+#include "carved_pixels.h"
 #include "driver/driver.h"
 #include "engine/carving/carvable_sprite.h"
 #include "engine/carving/stamp_mark.h"
@@ -82,6 +83,7 @@ void TenMenBurnInLava(benchmark::State& state) {
     for ([[maybe_unused]] auto iteration : state) player.Wait(10);
     ReportFrames(state, std::span(player.FrameCosts()).subspan(before));
     state.counters["peak_mb"] = PeakMegabytes();
+    state.SetLabel(CarvedPixels());
 }
 BENCHMARK(TenMenBurnInLava)->Iterations(1)->Unit(benchmark::kMillisecond);
 

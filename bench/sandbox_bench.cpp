@@ -6,6 +6,7 @@
 
 #include "bare_world.h"
 #include "busy_sandbox.h"
+#include "carved_pixels.h"
 #include "engine/core/clock.h"
 #include "engine/core/world.h"
 #include "engine/physics/physics_world.h"
@@ -137,6 +138,7 @@ void RunChainOfBarrels(benchmark::State& state, float spacing) {
         std::ranges::count_if(barrels, [](const Ref<GameObject>& barrel) { return barrel && barrel->IsActive(); }));
     state.counters["resident_mb"] = ResidentMegabytes();
     state.counters["peak_mb"] = PeakMegabytes();
+    state.SetLabel(CarvedPixels());
 }
 
 /// As in the play-through: far enough apart that each sets off the next a moment later, through the crowd.

@@ -6,6 +6,7 @@
 #include "engine/audio/mixer.h"
 #include "engine/camera/camera_director.h"
 #include "engine/carving/carvable_sprite.h"
+#include "engine/carving/splitter.h"
 #include "engine/components.h"
 #include "engine/content/component_registry.h"
 #include "engine/content/content_library.h"
@@ -14,6 +15,7 @@
 #include "engine/core/application.h"
 #include "engine/core/random.h"
 #include "engine/core/scheduler.h"
+#include "engine/core/workers.h"
 #include "engine/core/world.h"
 #include "engine/input/input_state.h"
 #include "engine/os/host.h"
@@ -57,10 +59,12 @@ struct EngineSystems {
     ComponentRegistry Components;
     ContentLibrary Content{Options.ContentFolders, Components};
     DisplayInfo Display{Options.ScreenSize};
+    Workers Crew{Options.Threads < 0 ? Workers::ForThisMachine() : Options.Threads};
     Atlas Textures;
     SpriteLibrary Sprites;
     RenderSystem Rendering;
     Roster<CarvableSprite> Carvables;
+    Roster<Splitter> DueSplits;
     Roster<DigableTerrain> Terrains;
     FontLibrary Fonts;
     Translations Texts;
@@ -105,6 +109,8 @@ SceneManager& Scenes() { return Systems().Scenes; }
 DisplayInfo& Display() { return Systems().Display; }
 RenderSystem& Rendering() { return Systems().Rendering; }
 Roster<CarvableSprite>& Carvables() { return Systems().Carvables; }
+Roster<Splitter>& DueSplits() { return Systems().DueSplits; }
+Workers& WorkerThreads() { return Systems().Crew; }
 Roster<DigableTerrain>& Terrains() { return Systems().Terrains; }
 SpriteLibrary& Sprites() { return Systems().Sprites; }
 FontLibrary& Fonts() { return Systems().Fonts; }

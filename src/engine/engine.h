@@ -22,6 +22,10 @@ struct EngineOptions {
 
     /// Adds the game's components to the engine's own.
     void (*RegisterComponents)(ComponentRegistry&) = nullptr;
+
+    /// Beside the main one, to share out work whose pieces are independent. Below 0, as many as the machine allows;
+    /// with none, the main thread does it all. What the game does is the same with any number.
+    int Threads = -1;
 };
 
 /// Owns every system and runs them in order. One exists at a time, and `Time()`, `Input()`, `Content()`

@@ -57,8 +57,8 @@ Driver::Driver(DriverOptions options)
 Driver::~Driver() { Quit(); }
 
 void Driver::StartEngine() {
-    EngineOptions options{_options.ExtraContent, _options.DataDirectory, _options.Seed, _options.ScreenSize,
-                          app::RegisterModules};
+    EngineOptions options{_options.ExtraContent, _options.DataDirectory, _options.Seed,
+                          _options.ScreenSize,   app::RegisterModules,   _options.Threads};
     options.ContentFolders.push_back(FindContentFolder());
     _engine = std::make_unique<engine::Engine>(options, static_cast<Host&>(*this));
 }

@@ -31,6 +31,9 @@ struct DriverOptions {
 
     /// Searched before the game's own content.
     std::vector<std::filesystem::path> ExtraContent{};
+
+    /// As the engine's: below 0, as many as the machine allows.
+    int Threads = -1;
 };
 
 /// A button or a label, as `Driver::List` sees it.

@@ -1,6 +1,8 @@
 #include "engine/carving/carvable_sprite.h"
 
 #include <algorithm>
+#include <cstring>
+#include <stdexcept>
 
 #include "engine/carving/affine_inverse.h"
 #include "engine/carving/carving.h"
@@ -20,10 +22,15 @@ constexpr float OutlineScale = 0.9F;
 
 bool IsSolid(Ref<Collider> collider) { return collider->IsEnabled() && !collider->IsTrigger(); }
 
+template <class Plain>
+bool IsSameToTheBit(const Plain& a, const Plain& b) {
+    return std::memcmp(&a, &b, sizeof(Plain)) == 0;
+}
+
 }  // namespace
 
 CarvableSprite::CarvableSprite() = default;
-CarvableSprite::~CarvableSprite() = default;
+CarvableSprite::~CarvableSprite() { GiveUpPlan(); }
 
 void CarvableSprite::Describe(Fields& fields) {
     SpriteRenderer::Describe(fields);
@@ -40,6 +47,11 @@ void CarvableSprite::OnEnable() {
     Carvables().Join(*this, _carvableSeat);
 }
 
+void CarvableSprite::OnDestroy() {
+    GiveUpPlan();
+    ReleaseRegion();
+}
+
 void CarvableSprite::OnDisable() {
     SpriteRenderer::OnDisable();
     Carvables().Leave(_carvableSeat);
@@ -52,20 +64,104 @@ int CarvableSprite::CellSize() const { return 1 << std::clamp(_coarseness, 0, Ma
 Vec2 CarvableSprite::Centre() const { return PictureToWorld().Point(PictureArea().Centre()); }
 
 const Carving& CarvableSprite::OwnPixels() {
+    GiveUpPlan();
     if (!IsCarved()) Adopt(Carving(Sprite().Pixels()));
     return *_carving;
 }
 
-void CarvableSprite::Take(StampMark mark) {
-    const Affine toWorld = PictureToWorld();
-    const Affine markToWorld = Pose::From(mark.Position, mark.Angle, mark.Size).Matrix();
-    if (!Sprite() || !IsInvertible(toWorld) || !IsInvertible(markToWorld)) return;
-    if (!(Inverse(toWorld) * markToWorld).Bounds(Rect::Around({}, {1, 1})).Overlaps(PictureArea())) return;
+void MarkAhead::PressBand(int band) {
+    const int top = band * BandRows;
+    const PixelRect rows{Area.X, Area.Y + top, Area.Width, std::min(BandRows, Area.Height - top)};
+    std::byte* const before = Before == nullptr ? nullptr : Before + sizeof(Rgba) * Area.Width * top;
+    Gained[band] = Pixels->PressAhead(Mark, TexelsToWorld, rows, before);
+}
 
-    OwnPixels();
+void MarkAhead::PressFresh() {
+    Fresh = std::make_unique<Carving>(*Picture);
+    Pixels = Fresh.get();
+    Area = Fresh->Reach(Mark, TexelsToWorld);
+    Gained.assign(BandCount(), 0);
+    for (int band = 0; band < BandCount(); ++band) PressBand(band);
+}
+
+void CarvableSprite::Take(StampMark mark, const Affine& markToWorld, MarkAhead* plan) {
+    if (!LiesUnder(markToWorld)) return;
+    if (_ahead != plan) GiveUpPlan();
     mark.Size *= _markScale;
-    _changed = Union(_changed, _carving->Press(mark, toWorld * TexelsToPicture()));
+    if (_ahead != nullptr && _ahead->IsFresh()) {
+        // Good while it still has no pixels of its own, and the same picture.
+        MarkAhead& fresh = *std::exchange(_ahead, nullptr);
+        fresh.Sprite = nullptr;
+        if (!IsCarved() && fresh.IsPressed && fresh.Fresh && fresh.Edition == _edition &&
+            fresh.Picture == &Sprite().Pixels() &&
+            IsSameToTheBit(fresh.TexelsToWorld, PictureToWorld() * TexelsToPicture(*fresh.Picture)) &&
+            IsSameToTheBit(fresh.Mark.Size, mark.Size)) {
+            Adopt(std::move(*fresh.Fresh));
+            for (const int gained : fresh.Gained) _carving->Count(gained);
+            _changed = Union(_changed, fresh.Area);
+            ++_edition;
+            return Modified();
+        }
+    }
+    if (!IsCarved()) Adopt(Carving(Sprite().Pixels()));
+    const Affine texelsToWorld = PictureToWorld() * TexelsToPicture();
+    const bool holds = _ahead != nullptr && _ahead->IsPressed && _ahead->Edition == _edition &&
+                       IsSameToTheBit(_ahead->TexelsToWorld, texelsToWorld) &&
+                       IsSameToTheBit(_ahead->Mark.Size, mark.Size);
+    if (holds) {
+        for (const int gained : _ahead->Gained) _carving->Count(gained);
+        _changed = Union(_changed, _ahead->Area);
+        std::exchange(_ahead, nullptr)->Sprite = nullptr;
+    } else {
+        GiveUpPlan();
+        _changed = Union(_changed, _carving->Press(mark, texelsToWorld));
+    }
+    ++_edition;
     Modified();
+}
+
+bool CarvableSprite::CanPlanMark(const Affine& markToWorld) const {
+    if (!LiesUnder(markToWorld)) return false;
+    if (IsCarved()) return true;
+    try {
+        Sprite().Pixels();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool CarvableSprite::PlanMark(const StampMark& mark, const Affine& markToWorld, MarkAhead& plan) {
+    if (!CanPlanMark(markToWorld)) return false;
+    GiveUpPlan();
+    plan = MarkAhead{};
+    plan.Sprite = this;
+    plan.Edition = _edition;
+    plan.Mark = mark;
+    plan.Mark.Size *= _markScale;
+    if (IsCarved()) {
+        plan.Pixels = _carving.get();
+        plan.TexelsToWorld = PictureToWorld() * TexelsToPicture();
+        plan.Area = _carving->Reach(plan.Mark, plan.TexelsToWorld);
+        plan.Gained.assign(plan.BandCount(), 0);
+    } else {
+        plan.Picture = &Sprite().Pixels();
+        plan.TexelsToWorld = PictureToWorld() * TexelsToPicture(*plan.Picture);
+    }
+    _ahead = &plan;
+    return true;
+}
+
+void CarvableSprite::GiveUpPlan() {
+    if (_ahead == nullptr) return;
+    if (_ahead->IsPressed && !_ahead->IsFresh()) _carving->Restore(_ahead->Area, _ahead->Before);
+    std::exchange(_ahead, nullptr)->Sprite = nullptr;
+}
+
+bool CarvableSprite::LiesUnder(const Affine& markToWorld) const {
+    const Affine toWorld = PictureToWorld();
+    if (!Sprite() || !IsInvertible(toWorld) || !IsInvertible(markToWorld)) return false;
+    return (Inverse(toWorld) * markToWorld).Bounds(Rect::Around({}, {1, 1})).Overlaps(PictureArea());
 }
 
 std::vector<Ref<CarvableSprite>> CarvableSprite::BreakInto(std::vector<Carving> pieces) {
@@ -84,6 +180,7 @@ std::vector<Ref<CarvableSprite>> CarvableSprite::BreakInto(std::vector<Carving> 
 }
 
 void CarvableSprite::DrawPicture(const Painter& painter, const Paint& paint) {
+    GiveUpPlan();
     if (!IsCarved()) return SpriteRenderer::DrawPicture(painter, paint);
     const Pixmap& pixels = _carving->Pixels();
     if (!_region) {
@@ -95,8 +192,10 @@ void CarvableSprite::DrawPicture(const Painter& painter, const Paint& paint) {
 }
 
 void CarvableSprite::Adopt(Carving carving) {
+    GiveUpPlan();
     ReleaseRegion();
     _carving = std::make_unique<Carving>(std::move(carving));
+    ++_edition;
     _carvedSprite = Sprite();
 }
 
@@ -120,9 +219,10 @@ void CarvableSprite::FitCollider() {
     Object().AddComponent<PolygonCollider>([&](PolygonCollider& collider) { collider.SetPoints(std::move(outline)); });
 }
 
-Affine CarvableSprite::TexelsToPicture() const {
+Affine CarvableSprite::TexelsToPicture() const { return TexelsToPicture(_carving->Whole()); }
+
+Affine CarvableSprite::TexelsToPicture(const Pixmap& whole) const {
     const Rect bounds = LocalBounds();
-    const Pixmap& whole = _carving->Whole();
     const Vec2 texels{static_cast<float>(whole.Width), -static_cast<float>(whole.Height)};
     return Affine::Scaling(bounds.Size() / texels, {bounds.Min.X, bounds.Max.Y});
 }

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -180,7 +180,7 @@ Carving::Carving(const Pixmap& whole)
     : _whole(&whole),
       _window{0, 0, whole.Width, whole.Height},
       _pixels(whole),
-      _solidCount(static_cast<int>(std::ranges::count_if(whole.Pixels, [](Rgba texel) { return IsSolid(texel); }))),
+      _solidCount(CountSolid(whole.Pixels)),
       _wholeSolidCount(_solidCount) {}
 
 Carving::Carving(const Carving& origin, PixelRect area)
@@ -189,35 +189,90 @@ Carving::Carving(const Carving& origin, PixelRect area)
       _pixels(area.Width, area.Height),
       _wholeSolidCount(origin._wholeSolidCount) {}
 
+int Carving::CountSolid(std::span<const Rgba> texels) {
+    std::size_t i = 0;
+    int count = 0;
+#if defined(__SSE2__)
+    // A test's true is -1 in its lane.
+    const __m128i faintest = _mm_set1_epi32(FaintestSolid - 1);
+    __m128i inLanes = _mm_setzero_si128();
+    for (; i + 4 <= texels.size(); i += 4) {
+        const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels.data() + i));
+        inLanes = _mm_sub_epi32(inLanes, _mm_cmpgt_epi32(_mm_srli_epi32(four, 24), faintest));
+    }
+    alignas(16) std::array<std::int32_t, 4> lanes{};
+    _mm_store_si128(reinterpret_cast<__m128i*>(lanes.data()), inLanes);
+    for (const std::int32_t lane : lanes) count += lane;
+#endif
+    for (; i < texels.size(); ++i) count += IsSolid(texels[i]);
+    return count;
+}
+
 float Carving::AlphaRatio() const {
     return static_cast<float>(_solidCount) / static_cast<float>(std::max(_wholeSolidCount, 1));
 }
 
 PixelRect Carving::Press(const StampMark& mark, const Affine& toWorld) {
+    const Affine windowToWorld = WindowToWorld(toWorld);
+    const PixelRect area = AreaUnder(mark, windowToWorld);
+    _solidCount += PressOn(mark, windowToWorld, area, _pixels.Pixels.data() + Index(area.X, area.Y), _pixels.Width);
+    return area;
+}
+
+PixelRect Carving::Reach(const StampMark& mark, const Affine& toWorld) const {
+    return AreaUnder(mark, WindowToWorld(toWorld));
+}
+
+int Carving::PressAhead(const StampMark& mark, const Affine& toWorld, PixelRect rows, std::byte* before) {
+    const std::size_t rowBytes = sizeof(Rgba) * rows.Width;
+    for (int y = 0; y < rows.Height && before != nullptr; ++y) {
+        std::memcpy(before + rowBytes * y, _pixels.Pixels.data() + Index(rows.X, rows.Y + y), rowBytes);
+    }
+    return PressOn(mark, WindowToWorld(toWorld), rows, _pixels.Pixels.data() + Index(rows.X, rows.Y), _pixels.Width);
+}
+
+void Carving::Restore(PixelRect area, const std::byte* before) {
+    const std::size_t rowBytes = sizeof(Rgba) * area.Width;
+    for (int y = 0; y < area.Height; ++y) {
+        std::memcpy(_pixels.Pixels.data() + Index(area.X, area.Y + y), before + rowBytes * y, rowBytes);
+    }
+}
+
+Affine Carving::WindowToWorld(const Affine& toWorld) const {
+    const Vec2 corner{static_cast<float>(_window.X), static_cast<float>(_window.Y)};
+    return toWorld * Affine::Scaling({1, 1}, corner);
+}
+
+PixelRect Carving::AreaUnder(const StampMark& mark, const Affine& windowToWorld) const {
+    const bool hasRim = mark.Paint == StampPaint::CutMinRGB;
+    const ShapeReader reach(mark, hasRim ? mark.Size + Vec2{RimWidth, RimWidth} * 2 : mark.Size, windowToWorld);
+    return TexelsUnder(reach.Bounds(), _pixels);
+}
+
+int Carving::PressOn(const StampMark& mark, const Affine& windowToWorld, PixelRect area, Rgba* texels,
+                     int stride) const {
     switch (mark.Paint) {
         case StampPaint::Cut:
-            return PressAs<StampPaint::Cut>(mark, toWorld);
+            return PressAs<StampPaint::Cut>(mark, windowToWorld, area, texels, stride);
         case StampPaint::Heal:
-            return PressAs<StampPaint::Heal>(mark, toWorld);
+            return PressAs<StampPaint::Heal>(mark, windowToWorld, area, texels, stride);
         case StampPaint::Subtract:
-            return PressAs<StampPaint::Subtract>(mark, toWorld);
+            return PressAs<StampPaint::Subtract>(mark, windowToWorld, area, texels, stride);
         case StampPaint::SubtractInvColor:
-            return PressAs<StampPaint::SubtractInvColor>(mark, toWorld);
+            return PressAs<StampPaint::SubtractInvColor>(mark, windowToWorld, area, texels, stride);
         case StampPaint::CutMinRGB:
-            return PressAs<StampPaint::CutMinRGB>(mark, toWorld);
+            return PressAs<StampPaint::CutMinRGB>(mark, windowToWorld, area, texels, stride);
     }
-    return {};
+    return 0;
 }
 
 template <StampPaint Paint>
-PixelRect Carving::PressAs(const StampMark& mark, const Affine& toWorld) {
-    const Vec2 corner{static_cast<float>(_window.X), static_cast<float>(_window.Y)};
-    const Affine windowToWorld = toWorld * Affine::Scaling({1, 1}, corner);
+int Carving::PressAs(const StampMark& mark, const Affine& windowToWorld, PixelRect area, Rgba* texels,
+                     int stride) const {
     constexpr bool HasRim = Paint == StampPaint::CutMinRGB;
     constexpr bool SkipsGaps = Paint != StampPaint::Heal;
     const ShapeReader shape(mark, mark.Size, windowToWorld);
     const ShapeReader grown(mark, mark.Size + Vec2{RimWidth, RimWidth} * 2, windowToWorld);
-    const PixelRect area = TexelsUnder((HasRim ? grown : shape).Bounds(), _pixels);
     const Brush brush(mark.Paint, mark.Color);
 #if defined(__SSE2__)
     const BrushOfFour four(brush);
@@ -225,11 +280,14 @@ PixelRect Carving::PressAs(const StampMark& mark, const Affine& toWorld) {
 
     // The rows and columns below lie inside both pictures: `area` is clipped to this one, which is a window of the
     // whole.
-    Rgba* const texels = _pixels.Pixels.data();
     const Rgba* const originals = _whole->Pixels.data();
     int gained = 0;
+#if defined(__SSE2__)
+    __m128i gainedInLanes = _mm_setzero_si128();
+#endif
     for (int y = area.Y; y < area.Y + area.Height; ++y) {
-        Rgba* const row = texels + static_cast<std::ptrdiff_t>(y) * _pixels.Width;
+        // Column `x` of the row is at `row[x - area.X]`.
+        Rgba* const row = texels + static_cast<std::ptrdiff_t>(y - area.Y) * stride;
         const Rgba* const originalRow =
             originals + static_cast<std::ptrdiff_t>(_window.Y + y) * _whole->Width + _window.X;
         const ShapeReader::Row shapeRow(shape, y);
@@ -242,7 +300,7 @@ PixelRect Carving::PressAs(const StampMark& mark, const Affine& toWorld) {
 #if defined(__SSE2__)
         if constexpr (PaintsFourAtOnce<Paint>) {
             for (; x + 4 <= to; x += 4) {
-                const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+                const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + (x - area.X)));
                 const __m128i alpha = _mm_srli_epi32(before, 24);
                 const __m128i isGap = _mm_cmpeq_epi32(alpha, _mm_setzero_si128());
                 if (_mm_movemask_epi8(isGap) == 0xFFFF) continue;
@@ -254,18 +312,16 @@ PixelRect Carving::PressAs(const StampMark& mark, const Affine& toWorld) {
                 const __m128i painted = four.Painted<Paint>(before, untouchedOnes, cover, rim);
                 const __m128i after =
                     _mm_or_si128(_mm_and_si128(untouched, before), _mm_andnot_si128(untouched, painted));
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), after);
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(row + (x - area.X)), after);
+                // A test's true is -1 in its lane.
                 const __m128i faintest = _mm_set1_epi32(FaintestSolid - 1);
-                const auto solid = [&](__m128i texels) {
-                    const __m128i isSolid = _mm_cmpgt_epi32(_mm_srli_epi32(texels, 24), faintest);
-                    return std::popcount(static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(isSolid))));
-                };
-                gained += solid(after) - solid(before);
+                const auto isSolid = [&](__m128i four) { return _mm_cmpgt_epi32(_mm_srli_epi32(four, 24), faintest); };
+                gainedInLanes = _mm_add_epi32(_mm_sub_epi32(gainedInLanes, isSolid(after)), isSolid(before));
             }
         }
 #endif
         for (; x < to; ++x) {
-            const Rgba before = row[x];
+            const Rgba before = row[x - area.X];
             if (before.A == 0 && SkipsGaps) continue;
             int cover = 0;
             int rim = 0;
@@ -277,12 +333,16 @@ PixelRect Carving::PressAs(const StampMark& mark, const Affine& toWorld) {
             }
             if (cover == 0 && rim == 0) continue;
             const Rgba after = brush.PaintedAs<Paint>(before, originalRow[x], cover, rim);
-            row[x] = after;
+            row[x - area.X] = after;
             gained += IsSolid(after) - IsSolid(before);
         }
     }
-    _solidCount += gained;
-    return area;
+#if defined(__SSE2__)
+    alignas(16) std::array<std::int32_t, 4> lanes{};
+    _mm_store_si128(reinterpret_cast<__m128i*>(lanes.data()), gainedInLanes);
+    for (const std::int32_t lane : lanes) gained += lane;
+#endif
+    return gained;
 }
 
 std::vector<Carving> Carving::Divide(const PieceMap& map, Color edge) const {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/carving/stamp_mark.h"
@@ -36,6 +38,16 @@ public:
     /// Applies a mark that lies at `toWorld` of the texels. Returns the part of `Pixels` under it, changed or not.
     PixelRect Press(const StampMark& mark, const Affine& toWorld);
 
+    /// The part of `Pixels` that `Press` would return.
+    PixelRect Reach(const StampMark& mark, const Affine& toWorld) const;
+
+    /// Presses the rows `rows` of `Reach` in place, as `Press` would, after copying their texels to `before`, if any,
+    /// and returns the solid texels gained without counting them: the caller counts them or restores the rows. Calls on
+    /// other rows or other carvings may run side by side.
+    int PressAhead(const StampMark& mark, const Affine& toWorld, PixelRect rows, std::byte* before);
+    void Count(int gained) { _solidCount += gained; }
+    void Restore(PixelRect area, const std::byte* before);
+
     /// The pieces that have anything solid in them, the largest first. Where two touch they get an edge in that colour.
     std::vector<Carving> Divide(const PieceMap& map, Color edge = Color::Clear()) const;
 
@@ -45,10 +57,18 @@ public:
 private:
     static constexpr std::uint8_t FaintestSolid = 32;
 
+    static int CountSolid(std::span<const Rgba> texels);
+
     Carving(const Carving& origin, PixelRect area);
 
+    std::ptrdiff_t Index(int x, int y) const { return static_cast<std::ptrdiff_t>(y) * _pixels.Width + x; }
+    Affine WindowToWorld(const Affine& toWorld) const;
+    PixelRect AreaUnder(const StampMark& mark, const Affine& windowToWorld) const;
+
+    /// Paints `area` of `Pixels` where it lies at `texels`, rows `stride` apart, and returns the solid texels gained.
+    int PressOn(const StampMark& mark, const Affine& windowToWorld, PixelRect area, Rgba* texels, int stride) const;
     template <StampPaint Paint>
-    PixelRect PressAs(const StampMark& mark, const Affine& toWorld);
+    int PressAs(const StampMark& mark, const Affine& windowToWorld, PixelRect area, Rgba* texels, int stride) const;
 
     Carving Extract(const PieceMap& map, int piece, PixelRect area, Color edge) const;
     bool IsAtEdge(const PieceMap& map, int x, int y) const;

@@ -2,17 +2,22 @@
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
 #include <utility>
 
 #include "engine/carving/carvable_sprite.h"
 #include "engine/carving/carving.h"
 #include "engine/core/game_object.h"
+#include "engine/core/workers.h"
 
 namespace tarvelo::engine {
 
 namespace {
 
 constexpr int SmallestIslandTexels = 240;
+
+// Matches no sprite's pixels.
+constexpr std::uint64_t NoEdition = ~std::uint64_t{0};
 
 /// A picture seen as cells, each of which is empty or belongs to an island.
 class IslandGrid {
@@ -119,17 +124,61 @@ void Splitter::OnCreate() {
     _sprite->Modified.Subscribe(this, &Splitter::OnModified);
 }
 
+void Splitter::OnDisable() { DueSplits().Leave(_dueSeat); }
+
 void Splitter::OnModified() {
-    if (!_dueSplit) _dueSplit = Invoke(0, [this] { SplitIslands(); });
+    if (_dueSplit) return;
+    _dueSplit = Invoke(0, [this] { SplitIslands(); });
+    if (IsActiveAndEnabled()) DueSplits().Join(*this, _dueSeat);
+}
+
+bool Splitter::WillLook() const {
+    // A mark that only paints cuts nothing loose.
+    return IsActiveAndEnabled() && _sprite->AlphaRatio() != _checkedRatio;
 }
 
 void Splitter::SplitIslands() {
-    // A mark that only paints cuts nothing loose.
-    if (!IsActiveAndEnabled() || _sprite->AlphaRatio() == _checkedRatio) return;
+    if (_dueSeat.IsTaken() && !_isLookedAt) FindAhead();
+    DueSplits().Leave(_dueSeat);
+    _isLookedAt = false;
+    std::optional<Islands> found = std::exchange(_found, std::nullopt);
+
+    if (!WillLook()) return;
     const Carving& carving = _sprite->OwnPixels();
-    const IslandGrid islands(carving.Pixels(), _sprite->CellSize());
-    if (islands.IsBroken()) _sprite->BreakInto(carving.Divide(islands.Map()));
+    if (found && found->Edition == _sprite->Edition() && found->CellSize == _sprite->CellSize()) {
+        if (found->IsBroken) _sprite->BreakInto(std::move(found->Pieces));
+    } else {
+        const IslandGrid islands(carving.Pixels(), _sprite->CellSize());
+        if (islands.IsBroken()) _sprite->BreakInto(carving.Divide(islands.Map()));
+    }
     _checkedRatio = _sprite->AlphaRatio();
+}
+
+void Splitter::FindAhead() {
+    // Those whose sprite has gone, or has no pixels of its own, are left to their turn.
+    std::vector<std::pair<Islands*, const Carving*>> due;
+    DueSplits().ForEach([&](Splitter& splitter) {
+        splitter._isLookedAt = true;
+        if (!splitter._sprite || !splitter.WillLook() || splitter._sprite->Carved() == nullptr) return;
+        const CarvableSprite& sprite = *splitter._sprite;
+        due.emplace_back(&splitter._found.emplace(Islands{sprite.Edition(), sprite.CellSize()}), sprite.Carved());
+    });
+    if (due.size() < 2 || WorkerThreads().ThreadCount() == 0) {
+        for (const auto& [found, carving] : due) found->Edition = NoEdition;
+        return;
+    }
+    WorkerThreads().Share(due.size(), [&](std::size_t i) {
+        Islands& found = *due[i].first;
+        // One that fails is left to find its islands in its turn.
+        try {
+            const Carving& carving = *due[i].second;
+            const IslandGrid islands(carving.Pixels(), found.CellSize);
+            found.IsBroken = islands.IsBroken();
+            if (found.IsBroken) found.Pieces = carving.Divide(islands.Map());
+        } catch (const std::exception&) {
+            found.Edition = NoEdition;
+        }
+    });
 }
 
 }  // namespace tarvelo::engine

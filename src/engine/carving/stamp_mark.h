@@ -4,6 +4,7 @@
 
 #include "engine/core/color.h"
 #include "engine/core/layer_mask.h"
+#include "engine/core/pose.h"
 #include "engine/core/ref.h"
 #include "engine/render/sprite.h"
 
@@ -33,6 +34,9 @@ struct StampMark {
     Sprite Shape{};  // only its alpha counts
     engine::Color Color{};
 };
+
+/// Where the unit square of the mark's shape lies.
+Affine MarkToWorld(const StampMark& mark);
 
 /// Marks every active `CarvableSprite` on those layers, except those on or under an excluded object.
 /// A sprite that the mark itself uncovers is spared.
