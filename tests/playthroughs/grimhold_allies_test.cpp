@@ -33,18 +33,6 @@ bool IsAtItsPoint(const AllyPresenter& ally) {
 
 bool IsZoneOpen(const AllyPresenter& ally) { return ally.CollisionPresenter()->Collider()->IsEnabled(); }
 
-Ref<GameObject> Named(std::string_view name) {
-    for (const Ref<GameObject>& object : Objects().All()) {
-        if (object->Name() == name) return object;
-    }
-    throw std::runtime_error("nothing is called " + std::string(name));
-}
-
-bool IsOpen(std::string_view row) {
-    const Ref<GameObject> object = Named(row);
-    return object->IsActive() && object->LocalScale().X > 0.99F;
-}
-
 shell::GrimholdZData WithCoins(shell::GrimholdZData data, int coins) {
     data.WalletData->Value = coins;
     return data;

@@ -28,18 +28,6 @@ constexpr float WeaponZone = -3.8F;
 
 Ref<CombatDronePresenter> Drone() { return Objects().Find<CombatDronePresenter>(); }
 
-Ref<GameObject> Named(std::string_view name) {
-    for (const Ref<GameObject>& object : Objects().All()) {
-        if (object->Name() == name) return object;
-    }
-    throw std::runtime_error("nothing is called " + std::string(name));
-}
-
-bool IsOpen(std::string_view row) {
-    const Ref<GameObject> object = Named(row);
-    return object->IsActive() && object->LocalScale().X > 0.99F;
-}
-
 /// Day 8 of the first base's fighting (a fight is due), the second floor bought, and the drone next on the pedestal.
 shell::GrimholdZData DroneOnOffer(shell::GrimholdZData data) {
     data.WeaponsData->BoughtWeapons = {WeaponType::Revolver, WeaponType::Bereta, WeaponType::Machinegun};

@@ -41,21 +41,9 @@ HUDPresenter& Hud() { return *Objects().Find<HUDPresenter>(); }
 BasePresenter& Base() { return *Objects().Find<BasePresenter>(); }
 
 /// The first object of that name, shown or not.
-Ref<GameObject> Named(std::string_view name) {
-    for (const Ref<GameObject>& object : Objects().All()) {
-        if (object->Name() == name) return object;
-    }
-    throw std::runtime_error("nothing is called " + std::string(name));
-}
-
 template <class T>
 T& On(std::string_view name) {
     return *Named(name)->GetComponent<T>();
-}
-
-bool IsOpen(std::string_view row) {
-    const Ref<GameObject> object = Named(row);
-    return object->IsActive() && object->LocalScale().X > 0.99F;
 }
 
 FireWeaponPresenter& Gun(WeaponType type) {

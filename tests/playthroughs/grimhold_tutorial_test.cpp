@@ -23,13 +23,6 @@ namespace {
 constexpr float WeaponZone = -3.8F;
 constexpr float FloorZone = 7.3F;  // the second floor's, on the ground floor
 
-Ref<GameObject> Named(std::string_view name) {
-    for (const Ref<GameObject>& object : Objects().All()) {
-        if (object->Name() == name) return object;
-    }
-    throw std::runtime_error("nothing is called " + std::string(name));
-}
-
 float Alpha(std::string_view name) { return Named(name)->GetComponent<CanvasGroup>()->Alpha(); }
 bool Shows(std::string_view name) { return Alpha(name) > 0.95F; }
 bool Gone(std::string_view name) { return Alpha(name) < 0.05F; }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
 #include "engine/content/scene_manager.h"
 #include "engine/core/clock.h"
@@ -221,6 +223,18 @@ bool GrimholdPlay::KiteUntilTheWaveEnds(double seconds, const std::function<void
 
 bool GrimholdPlay::WaitForTheWaveEnd(double seconds) {
     return player.WaitUntil([] { return !Days().IsPredicatedStarted(); }, seconds);
+}
+
+Ref<GameObject> Named(std::string_view name) {
+    for (const Ref<GameObject>& object : Objects().All()) {
+        if (object->Name() == name) return object;
+    }
+    throw std::runtime_error("nothing is called " + std::string(name));
+}
+
+bool IsOpen(std::string_view row) {
+    const Ref<GameObject> object = Named(row);
+    return object->IsActive() && object->LocalScale().X > 0.99F;
 }
 
 }  // namespace tarvelo::grimhold

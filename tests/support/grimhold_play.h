@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -39,6 +40,11 @@ private:
 };
 
 /// Plays the shipped base-defence scene with a thumb on the stick.
+/// The first object of the scene of that name; throws if there is none.
+engine::Ref<engine::GameObject> Named(std::string_view name);
+/// Whether a shop's row of that name stands open, its opening tween done.
+bool IsOpen(std::string_view row);
+
 class GrimholdPlay : public ServicesTest {
 protected:
     /// Fresh, from the menu's button; `taught`, as one who has been through the tutorial and no further.
