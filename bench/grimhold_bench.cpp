@@ -26,6 +26,19 @@ using namespace engine;
 
 constexpr int FramesInASecond = 60;
 
+/// Six seconds of drawn frames, the player's health filled again at each, as the benchmarks measure a fight and not a
+/// fall; then the frames' costs.
+void PlaySixSecondsKeptAlive(benchmark::State& state, driver::Driver& player, grimhold::CompositeRoot& root) {
+    std::vector<float> costs;
+    for ([[maybe_unused]] auto iteration : state) {
+        for (int second = 0; second < 6; ++second) {
+            root.Player()->Stats().RiseUp();
+            for (int frame = 0; frame < FramesInASecond; ++frame) RunDrawnFrame(player, costs);
+        }
+    }
+    ReportFrames(state, costs);
+}
+
 /// The fifth base's last fight, its busiest: every floor built, so that the doors of every floor are beaten on and
 /// every rope is busy, and the player fires the shotgun's spread by the right door, kept alive; draw lists built, GL
 /// aside. No frame should take 8 ms.
@@ -52,14 +65,7 @@ void BusiestGrimhold(benchmark::State& state) {
     (void)player.WaitUntil([&] { return root->EnemySpawner()->SpawnedEnemies().size() == all; }, 25);
     player.Wait(4);  // the first doors go down, and the ropes carry the rest up
 
-    std::vector<float> costs;
-    for ([[maybe_unused]] auto iteration : state) {
-        for (int second = 0; second < 6; ++second) {
-            root->Player()->Stats().RiseUp();
-            for (int frame = 0; frame < FramesInASecond; ++frame) RunDrawnFrame(player, costs);
-        }
-    }
-    ReportFrames(state, costs);
+    PlaySixSecondsKeptAlive(state, player, *root);
     state.counters["enemies_alive"] = static_cast<double>(std::ranges::count_if(
         root->EnemySpawner()->SpawnedEnemies(), [](const auto& enemy) { return enemy->StatsValue().IsAlive(); }));
     int broken = 0;
@@ -94,14 +100,7 @@ void BusiestBaseWars(benchmark::State& state) {
     (void)player.WaitUntil([&] { return static_cast<bool>(root->EnemySpawner()->Boss()); }, 60);
     player.Wait(6);  // the boss at its stand, the last of the others at the doors
 
-    std::vector<float> costs;
-    for ([[maybe_unused]] auto iteration : state) {
-        for (int second = 0; second < 6; ++second) {
-            root->Player()->Stats().RiseUp();
-            for (int frame = 0; frame < FramesInASecond; ++frame) RunDrawnFrame(player, costs);
-        }
-    }
-    ReportFrames(state, costs);
+    PlaySixSecondsKeptAlive(state, player, *root);
     const auto boss = root->EnemySpawner()->Boss();
     state.counters["boss_alive"] = boss && boss->StatsValue().IsAlive() ? 1 : 0;
     state.counters["recruits"] = recruits ? static_cast<double>(recruits->Allies().size()) : 0;
