@@ -1,8 +1,15 @@
 #include "engine/storage/files.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <condition_variable>
 #include <cstdio>
 #include <fstream>
+#include <mutex>
 #include <stdexcept>
+#include <thread>
+#include <vector>
 
 namespace tarvelo::engine {
 namespace {
@@ -10,6 +17,55 @@ namespace {
 constexpr std::uintmax_t MaxFileSize = 16 << 20;
 
 std::filesystem::path WithSuffix(std::filesystem::path file, std::string_view suffix) { return file += suffix; }
+
+/// Lets go of the copies that replacements put out of use, away from the thread that saves. The last hold on a
+/// replaced copy frees its blocks, and where the disk is told of every freed block (a mount with `discard`) that waits
+/// for the disk: most of a save's time. A save keeps the old copy open across its rename and hands it here, so the new
+/// copy is in place, whole, before the save returns, and only the old one's clean-up comes later.
+class OldCopies {
+public:
+    static OldCopies& Instance() {
+        // Never destroyed: a save may come from anything that is torn down at exit, and the system closes whatever
+        // is left then.
+        static OldCopies* const copies = new OldCopies;
+        return *copies;
+    }
+
+    void LetGo(int descriptor) {
+        {
+            const std::scoped_lock lock(_lock);
+            if (_held.size() < MostHeld) {
+                _held.push_back(descriptor);
+                if (!_closer.joinable()) _closer = std::thread([this] { Close(); });
+                _isHeld.notify_one();
+                return;
+            }
+        }
+        // Far behind: the saver waits, as it would without this.
+        ::close(descriptor);
+    }
+
+private:
+    static constexpr std::size_t MostHeld = 64;
+
+    [[noreturn]] void Close() {
+        std::vector<int> closing;
+        while (true) {
+            {
+                std::unique_lock lock(_lock);
+                _isHeld.wait(lock, [this] { return !_held.empty(); });
+                closing.swap(_held);
+            }
+            for (const int descriptor : closing) ::close(descriptor);
+            closing.clear();
+        }
+    }
+
+    std::mutex _lock;
+    std::condition_variable _isHeld;
+    std::vector<int> _held;  // under `_lock`
+    std::thread _closer;
+};
 
 }  // namespace
 
@@ -37,10 +93,13 @@ void ReplaceFile(const std::filesystem::path& file, std::string_view bytes) {
     bool isWritten = stream != nullptr && std::fwrite(bytes.data(), 1, bytes.size(), stream) == bytes.size();
     if (stream != nullptr) isWritten = std::fclose(stream) == 0 && isWritten;
 
+    const int oldCopy = isWritten ? ::open(name.c_str(), O_RDONLY | O_CLOEXEC) : -1;
     if (!isWritten || std::rename(temporary.c_str(), name.c_str()) != 0) {
+        if (oldCopy >= 0) ::close(oldCopy);
         std::remove(temporary.c_str());
         throw std::runtime_error("cannot write " + file.string());
     }
+    if (oldCopy >= 0) OldCopies::Instance().LetGo(oldCopy);
 }
 
 void SetAsideUnreadable(const std::filesystem::path& file) {
