@@ -93,7 +93,8 @@ void ReplaceFile(const std::filesystem::path& file, std::string_view bytes) {
     bool isWritten = stream != nullptr && std::fwrite(bytes.data(), 1, bytes.size(), stream) == bytes.size();
     if (stream != nullptr) isWritten = std::fclose(stream) == 0 && isWritten;
 
-    const int oldCopy = isWritten ? ::open(name.c_str(), O_RDONLY | O_CLOEXEC) : -1;
+    // Opened without waiting, in case the name is something other than a plain file.
+    const int oldCopy = isWritten ? ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK) : -1;
     if (!isWritten || std::rename(temporary.c_str(), name.c_str()) != 0) {
         if (oldCopy >= 0) ::close(oldCopy);
         std::remove(temporary.c_str());
