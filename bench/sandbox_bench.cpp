@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <iterator>
 
@@ -15,6 +16,9 @@
 #include "frame_costs.h"
 #include "sandbox/characters/health/damagable.h"
 #include "sandbox/items/explosives/explosives.h"
+#include "sandbox/scene/library/library_game_objects.h"
+#include "sandbox/scene/spawning/pool.h"
+#include "sandbox/scene/spawning/spawn_objects.h"
 
 namespace tarvelo::bench {
 namespace {
@@ -149,6 +153,36 @@ void PackedChainOfBarrels(benchmark::State& state) { RunChainOfBarrels(state, 1.
 
 BENCHMARK(ChainOfBarrels)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(PackedChainOfBarrels)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// The first of each thing that the library offers, made in the free map as a finger makes it: the frame that makes
+/// it, and draws it, reads its file and rasterises its pictures. No frame should take over 8 ms.
+void FirstSpawnOfEachItem(benchmark::State& state) {
+    driver::Driver player;
+    player.Open("Sandbox");
+    auto& spawner = *Objects().Find<sandbox::SpawnObjects>();
+    auto& pool = *Objects().Find<sandbox::Pool>();
+    std::vector<float> costs;
+    std::string slowest;
+    for ([[maybe_unused]] auto iteration : state) {
+        for (const Config<sandbox::BaseData>& item : Objects().Find<sandbox::LibraryGameObjects>()->GetAllData()) {
+            const auto start = std::chrono::steady_clock::now();
+            const Ref<GameObject> made = spawner.Create(item->Type, item->Id);
+            player.RunFrames(1);
+            DrawWithoutGl(player);
+            if (!made) continue;
+            costs.push_back(std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count());
+            if (costs.back() >= std::ranges::max(costs)) slowest = item->Name;
+            // As "Clear all" does.
+            pool.ClearAll();
+            player.RunFrames(2);
+            DrawWithoutGl(player);
+        }
+    }
+    ReportFrames(state, costs);
+    state.counters["items"] = static_cast<double>(costs.size());
+    state.SetLabel("slowest: " + slowest);
+}
+BENCHMARK(FirstSpawnOfEachItem)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tarvelo::bench

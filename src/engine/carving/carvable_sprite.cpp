@@ -38,7 +38,12 @@ void CarvableSprite::Describe(Fields& fields) {
     fields.Optional("markScale", _markScale);
 }
 
+void CarvableSprite::ListPicturesToRasterise(std::vector<engine::Sprite>& pictures) const {
+    if (Sprite()) pictures.push_back(Sprite());
+}
+
 void CarvableSprite::OnLoaded() {
+    // Rasterised by now, with the rest of the file's pictures; one that could not be fails the load here.
     if (Sprite()) Prepare();
 }
 

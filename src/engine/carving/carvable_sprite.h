@@ -103,6 +103,7 @@ public:
     std::vector<Ref<CarvableSprite>> BreakInto(std::vector<Carving> pieces);
 
 private:
+    void ListPicturesToRasterise(std::vector<engine::Sprite>& pictures) const override;
     void OnLoaded() override;
     void OnEnable() override;
     void OnDisable() override;

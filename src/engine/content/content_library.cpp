@@ -5,6 +5,7 @@
 
 #include "engine/content/document.h"
 #include "engine/content/object_builder.h"
+#include "engine/render/sprite.h"
 
 namespace tarvelo::engine {
 namespace {
@@ -47,9 +48,11 @@ GameObject& ContentLibrary::Prototype(const std::string& path) {
     if (path.empty()) ThrowEmptyRef();
     if (const auto built = _prototypes.find(path); built != _prototypes.end()) return *built->second;
     GameObject& prototype = *_prototypes.emplace(path, ObjectBuilder(*this, _components).Build(path)).first->second;
-    for (const Ref<Component>& component : prototype.GetComponentsInChildren<Component>(Inactive::Include)) {
-        component->OnLoaded();
-    }
+    const std::vector<Ref<Component>> components = prototype.GetComponentsInChildren<Component>(Inactive::Include);
+    std::vector<Sprite> pictures;
+    for (const Ref<Component>& component : components) component->ListPicturesToRasterise(pictures);
+    Sprite::RasteriseAll(pictures);
+    for (const Ref<Component>& component : components) component->OnLoaded();
     return prototype;
 }
 

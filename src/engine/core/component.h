@@ -19,6 +19,7 @@ class Component;
 class Fields;
 class GameObject;
 class Joint;
+class Sprite;
 class TimedCall;
 class TweenFactory;
 struct Collision;
@@ -66,6 +67,10 @@ public:
 
     /// Once, on the inert original that a file of objects builds, for slow work that all its copies share.
     virtual void OnLoaded() {}
+
+    /// Before `OnLoaded`, the pictures whose texels it reads: those of the whole file are rasterised at once, side by
+    /// side, as it loads.
+    virtual void ListPicturesToRasterise(std::vector<Sprite>& /*pictures*/) const {}
 
     /// Once, when the object is first active, even if the component is disabled.
     virtual void OnCreate() {}

@@ -1,8 +1,13 @@
 #include "engine/render/sprite.h"
 
+#include <algorithm>
+#include <exception>
+#include <vector>
+
 #include "engine/content/document.h"
 #include "engine/content/value.h"
 #include "engine/core/ref.h"
+#include "engine/core/workers.h"
 #include "engine/render/sprite_library.h"
 
 namespace tarvelo::engine {
@@ -32,7 +37,9 @@ const AtlasRegion& Sprite::Region() const {
     SpriteData& data = Data();
     if (!data.Region) {
         data.Region = Textures().Allocate(data.TexelWidth, data.TexelHeight);
-        Textures().Write(data.Region, [&data] { return Rasterise(data); });
+        // Texels once rasterised stay as they are, so a picture that has them is not rasterised again.
+        const Pixmap* const ready = data.Pixels.Width == 0 ? nullptr : &data.Pixels;
+        Textures().Write(data.Region, [&data, ready] { return ready != nullptr ? *ready : Rasterise(data); });
     }
     return data.Region;
 }
@@ -41,6 +48,23 @@ const Pixmap& Sprite::Pixels() const {
     SpriteData& data = Data();
     if (data.Pixels.Width == 0) data.Pixels = Rasterise(data);
     return data.Pixels;
+}
+
+void Sprite::RasteriseAll(std::span<const Sprite> sprites) {
+    std::vector<SpriteData*> missing;
+    for (const Sprite& sprite : sprites) {
+        SpriteData& data = sprite.Data();
+        if (data.Pixels.Width == 0 && std::ranges::find(missing, &data) == missing.end()) missing.push_back(&data);
+    }
+    std::vector<Pixmap> painted(missing.size());
+    WorkerThreads().Share(missing.size(), [&](std::size_t i) {
+        try {
+            painted[i] = Rasterise(*missing[i]);
+        } catch (const std::exception&) {
+            painted[i] = {};
+        }
+    });
+    for (std::size_t i = 0; i < missing.size(); ++i) missing[i]->Pixels = std::move(painted[i]);
 }
 
 void ReadValue(const Value& value, Sprite& result) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "engine/core/math.h"
@@ -39,6 +40,10 @@ public:
 
     /// The texels, rasterised at the first call and kept. For code that reads or edits them.
     const Pixmap& Pixels() const;
+
+    /// Readies the `Pixels` of each, rasterising those that have none yet side by side. A picture that cannot be read
+    /// is left to throw at its own first call.
+    static void RasteriseAll(std::span<const Sprite> sprites);
 
     explicit operator bool() const { return _data != nullptr; }
     bool operator==(const Sprite&) const = default;

@@ -122,12 +122,23 @@ TEST_F(CarvingTest, ATurnedMarkReachesEveryTexelUnderItAndItsRim) {
 TEST_F(CarvingTest, APictureThatCanBeWoundedIsRasterisedAsItsFileLoads) {
     WriteContent("plain.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">
                                  <rect width="100" height="100" fill="#808080"/></svg>)");
+    WriteContent("disc.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="60" height="100">
+                                <circle cx="30" cy="50" r="25" fill="#c04020"/></svg>)");
     WriteContent("carved.yaml",
                  "components: {SpriteRenderer: {sprite: plain}}\n"
-                 "children: {Skin: {active: false, components: {CarvableSprite: {sprite: square}}}}");
+                 "children:\n"
+                 "  Skin: {active: false, components: {CarvableSprite: {sprite: square}}}\n"
+                 "  Flesh: {components: {CarvableSprite: {sprite: disc}}}\n"
+                 "  Bone: {components: {CarvableSprite: {sprite: square}}}");
     PrototypeAt("carved");
-    EXPECT_GT(Sprites().Load("square").Pixels.Width, 0) << "even under an object that starts inactive";
     EXPECT_EQ(Sprites().Load("plain").Pixels.Width, 0) << "a picture that no mark can reach is only drawn";
+    // The file's pictures are rasterised side by side, each as it would be alone, even under an inactive object.
+    for (const std::string picture : {"square", "disc"}) {
+        const SpriteData& data = Sprites().Load(picture);
+        const Pixmap alone = Pixmap::FromSvg(data.File, data.TexelWidth, data.TexelHeight);
+        EXPECT_EQ(data.Pixels.Width, alone.Width) << picture;
+        EXPECT_TRUE(data.Pixels.Pixels == alone.Pixels) << picture;
+    }
 }
 
 TEST_F(CarvingTest, MarksUploadOnlyTheirRectangleOnceAFrame) {
