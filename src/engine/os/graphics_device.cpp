@@ -5,11 +5,12 @@
 
 #include <array>
 #include <cstddef>
-#include <future>
+#include <exception>
 #include <stdexcept>
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/core/workers.h"
 #include "engine/render/atlas.h"
 
 namespace tarvelo::engine {
@@ -125,19 +126,36 @@ void GraphicsDevice::BindPage(int page) {
 void GraphicsDevice::Upload(Atlas& atlas) {
     const std::vector<AtlasUpload> uploads = atlas.TakeUploads();
 
-    // A scene's first frame waits for all its pictures, so the large ones are painted side by side.
-    std::vector<std::future<Pixmap>> blocks;
-    for (const AtlasUpload& upload : uploads) {
-        blocks.push_back(
-            std::async(upload.IsSlow ? std::launch::async : std::launch::deferred, std::cref(upload.Paint)));
+    // A scene's first frame waits for all its pictures, and a new object's for its own, so they are painted side by
+    // side. What cannot be painted is told of as the upload's own failure.
+    std::vector<std::size_t> painted;
+    for (std::size_t i = 0; i < uploads.size(); ++i) {
+        if (uploads[i].IsPainted) painted.push_back(i);
     }
+    std::vector<std::vector<Pixmap>> levels(uploads.size());  // each block and its halvings
+    std::vector<std::exception_ptr> failures(uploads.size());
+    const auto paint = [&](std::size_t i) {
+        try {
+            Pixmap block = uploads[i].Paint();
+            for (int level = 0; level <= _mipLevels; ++level) {
+                Pixmap half = level < _mipLevels ? block.Halved() : Pixmap();
+                levels[i].push_back(std::move(block));
+                block = std::move(half);
+            }
+        } catch (...) {
+            failures[i] = std::current_exception();
+        }
+    };
+    WorkerThreads().Share(painted.size(), [&](std::size_t i) { paint(painted[i]); });
 
     for (std::size_t i = 0; i < uploads.size(); ++i) {
         const AtlasUpload& upload = uploads[i];
         Guarded(nullptr, [&] {
+            if (!upload.IsPainted) paint(i);
+            if (failures[i]) std::rethrow_exception(failures[i]);
             BindPage(upload.Page);
-            Pixmap block = blocks[i].get();
-            for (int level = 0; level <= _mipLevels; ++level, block = block.Halved()) {
+            for (int level = 0; level <= _mipLevels; ++level) {
+                const Pixmap& block = levels[i][level];
                 glTexSubImage2D(GL_TEXTURE_2D, level, upload.X >> level, upload.Y >> level, block.Width, block.Height,
                                 GL_RGBA, GL_UNSIGNED_BYTE, block.Pixels.data());
             }

@@ -9,8 +9,6 @@ namespace {
 // Backdrops get pages of their own, so that the many small pictures that alternate in a frame stay together.
 constexpr int LargePictureTexels = 512 * 512;
 
-constexpr int SlowPictureTexels = 256 * 256;
-
 constexpr int RoundDown(int value) { return value / Atlas::Margin * Atlas::Margin; }
 constexpr int RoundUp(int value) { return RoundDown(value + Atlas::Margin - 1); }
 constexpr int CellSize(int pictureSize) { return RoundUp(pictureSize) + 2 * Atlas::Margin; }
@@ -99,8 +97,7 @@ void Atlas::Free(const AtlasRegion& region) {
 void Atlas::Write(const AtlasRegion& region, std::function<Pixmap()> paint) {
     const PixelRect cell{-Margin, -Margin, CellSize(region.Area.Width), CellSize(region.Area.Height)};
     _uploads.push_back({region.Page, region.Area.X - Margin, region.Area.Y - Margin,
-                        [paint = std::move(paint), cell] { return Crop(paint(), cell); },
-                        cell.Width * cell.Height >= SlowPictureTexels});
+                        [paint = std::move(paint), cell] { return Crop(paint(), cell); }, true});
 }
 
 void Atlas::Write(const AtlasRegion& region, const Pixmap& picture, PixelRect changed) {

@@ -23,7 +23,7 @@ struct AtlasUpload {
     int X;
     int Y;
     std::function<Pixmap()> Paint;
-    bool IsSlow = false;  // worth a thread of its own
+    bool IsPainted = false;  // when taken, which may take a while: those of a frame are painted side by side
 };
 
 /// Packs every picture of the game into a few large textures, so that they draw in few calls.
