@@ -1,6 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <bit>
+#include <vector>
 
 #include "engine/core/layer_mask.h"
 #include "engine/physics/simulation/box2d.h"
@@ -13,14 +16,15 @@ class SimCollider;
 class ColliderTree {
 public:
     int Add(SimCollider& collider, const Rect& bounds) {
-        ++_size;
-        return _tree.CreateProxy(ToBox2D(bounds), &collider);
+        const int entry = _tree.CreateProxy(ToBox2D(bounds), &collider);
+        _entries.push_back(entry);
+        return entry;
     }
     void Remove(int entry) {
-        --_size;
+        std::erase(_entries, entry);
         _tree.DestroyProxy(entry);
     }
-    bool IsEmpty() const { return _size == 0; }
+    bool IsEmpty() const { return _entries.empty(); }
 
     /// True when the loose bounds had to change.
     bool Move(int entry, const Rect& bounds, Vec2 travel) {
@@ -41,11 +45,25 @@ public:
     /// The two points must differ.
     template <class Visit>
     void ForEachAlong(Vec2 from, Vec2 to, Visit visit) const {
+        const b2RayCastInput ray{ToBox2D(from), ToBox2D(to), 1};
+        if (!MayMeetAnyAlong(ray)) return;
         Visitor<Visit> visitor{_tree, visit};
-        _tree.RayCast(&visitor, {ToBox2D(from), ToBox2D(to), 1});
+        _tree.RayCast(&visitor, ray);
     }
 
 private:
+    // Up to this many, the colliders' boxes are looked through one by one before the tree is walked.
+    static constexpr std::size_t FewEntries = 8;
+
+    /// False only where the tree's walk along the ray would find nothing: the walk gives a collider only when its
+    /// loose bounds overlap the box around the ray, this box, worked out as the walk works it out.
+    bool MayMeetAnyAlong(const b2RayCastInput& ray) const {
+        if (_entries.size() > FewEntries) return true;
+        const b2Vec2 end = ray.p1 + ray.maxFraction * (ray.p2 - ray.p1);
+        const b2AABB way{b2Min(ray.p1, end), b2Max(ray.p1, end)};
+        return std::ranges::any_of(_entries, [&](int entry) { return b2TestOverlap(_tree.GetFatAABB(entry), way); });
+    }
+
     template <class Visit>
     struct Visitor {
         const b2DynamicTree& Tree;
@@ -62,7 +80,7 @@ private:
     };
 
     b2DynamicTree _tree;
-    int _size = 0;
+    std::vector<int> _entries;
 };
 
 /// A tree for each layer, so that a query for a few layers walks past none of the others' colliders.
@@ -72,20 +90,25 @@ public:
 
     template <class Visit>
     void ForEachIn(const Rect& area, LayerMask layers, Visit visit) const {
-        for (int layer = 0; layer < LayerCount; ++layer) {
-            if (layers.Contains(layer) && !_trees[layer].IsEmpty()) _trees[layer].ForEachIn(area, visit);
-        }
+        ForEachTreeOf(layers, [&](const ColliderTree& tree) { tree.ForEachIn(area, visit); });
     }
 
     /// The two points must differ.
     template <class Visit>
     void ForEachAlong(Vec2 from, Vec2 to, LayerMask layers, Visit visit) const {
-        for (int layer = 0; layer < LayerCount; ++layer) {
-            if (layers.Contains(layer) && !_trees[layer].IsEmpty()) _trees[layer].ForEachAlong(from, to, visit);
-        }
+        ForEachTreeOf(layers, [&](const ColliderTree& tree) { tree.ForEachAlong(from, to, visit); });
     }
 
 private:
+    /// Those that hold colliders, in the order of their layers.
+    template <class Visit>
+    void ForEachTreeOf(LayerMask layers, Visit visit) const {
+        for (std::uint32_t left = layers.Bits; left != 0; left &= left - 1) {
+            const ColliderTree& tree = _trees[static_cast<std::size_t>(std::countr_zero(left))];
+            if (!tree.IsEmpty()) visit(tree);
+        }
+    }
+
     std::array<ColliderTree, LayerCount> _trees;
 };
 
