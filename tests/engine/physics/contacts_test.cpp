@@ -214,7 +214,13 @@ TEST_F(QueryTest, CastsAndOverlapsComeNearestFirst) {
 TEST_F(QueryTest, ARayFindsTheSameAmongFewCollidersAsAmongMany) {
     // A layer of few colliders is looked through before its tree is walked; with many, only the tree is walked.
     Place("B", {}, "BoxCollider: {size: [2, 1]}")->SetLayer(5);
-    Place("C", {4, 0}, "CircleCollider: {radius: 0.5}")->SetLayer(5);
+    const auto c = Place("C", {4, 10}, "CircleCollider: {radius: 0.5}");
+    c->SetLayer(5);
+    // Where a layer's colliders lie is kept up as they move.
+    const QueryFilter layer(LayerMask::Of({5}));
+    ASSERT_TRUE(Physics().Raycast({4, 13}, {0, -1}, 5, layer));
+    c->SetPosition({4, 0});
+    EXPECT_FALSE(Physics().Raycast({4, 13}, {0, -1}, 5, layer));
 
     struct Case {
         Vec2 From;
@@ -237,9 +243,7 @@ TEST_F(QueryTest, ARayFindsTheSameAmongFewCollidersAsAmongMany) {
         {{-1.04F, 2}, {0, -1}, 10, ""},      // grazing its side
         {{3.45F, 0.45F}, {1, 1}, 0.1F, ""},  // a short step within the circle's bounds, outside the circle
     };
-    const auto cast = [&](const Case& ray) {
-        return Physics().Raycast(ray.From, ray.Direction, ray.Distance, LayerMask::Of({5}));
-    };
+    const auto cast = [&](const Case& ray) { return Physics().Raycast(ray.From, ray.Direction, ray.Distance, layer); };
     std::vector<std::optional<RayHit>> amongFew;
     for (const Case& ray : cases) {
         amongFew.push_back(cast(ray));

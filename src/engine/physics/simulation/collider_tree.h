@@ -18,17 +18,21 @@ public:
     int Add(SimCollider& collider, const Rect& bounds) {
         const int entry = _tree.CreateProxy(ToBox2D(bounds), &collider);
         _entries.push_back(entry);
+        KeepBoxesOfFew();
         return entry;
     }
     void Remove(int entry) {
         std::erase(_entries, entry);
         _tree.DestroyProxy(entry);
+        KeepBoxesOfFew();
     }
     bool IsEmpty() const { return _entries.empty(); }
 
     /// True when the loose bounds had to change.
     bool Move(int entry, const Rect& bounds, Vec2 travel) {
-        return _tree.MoveProxy(entry, ToBox2D(bounds), ToBox2D(travel));
+        if (!_tree.MoveProxy(entry, ToBox2D(bounds), ToBox2D(travel))) return false;
+        KeepBoxesOfFew();
+        return true;
     }
 
     Rect LooseBounds(int entry) const {
@@ -52,8 +56,14 @@ public:
     }
 
 private:
-    // Up to this many, the colliders' boxes are looked through one by one before the tree is walked.
+    // Up to this many, the colliders' loose bounds are kept side by side and looked through before the tree is walked.
     static constexpr std::size_t FewEntries = 8;
+
+    void KeepBoxesOfFew() {
+        _boxesOfFew.clear();
+        if (_entries.size() > FewEntries) return;
+        for (const int entry : _entries) _boxesOfFew.push_back(_tree.GetFatAABB(entry));
+    }
 
     /// False only where the tree's walk along the ray would find nothing: the walk gives a collider only when its
     /// loose bounds overlap the box around the ray, this box, worked out as the walk works it out.
@@ -61,7 +71,7 @@ private:
         if (_entries.size() > FewEntries) return true;
         const b2Vec2 end = ray.p1 + ray.maxFraction * (ray.p2 - ray.p1);
         const b2AABB way{b2Min(ray.p1, end), b2Max(ray.p1, end)};
-        return std::ranges::any_of(_entries, [&](int entry) { return b2TestOverlap(_tree.GetFatAABB(entry), way); });
+        return std::ranges::any_of(_boxesOfFew, [&](const b2AABB& box) { return b2TestOverlap(box, way); });
     }
 
     template <class Visit>
@@ -81,6 +91,7 @@ private:
 
     b2DynamicTree _tree;
     std::vector<int> _entries;
+    std::vector<b2AABB> _boxesOfFew;  // those of all entries while there are no more than `FewEntries`
 };
 
 /// A tree for each layer, so that a query for a few layers walks past none of the others' colliders.
