@@ -81,7 +81,16 @@ public:
     void Repeat(const Drawn& drawn) const;
 
 private:
-    void Extend(int page, int vertexCount) const;
+    /// Most shapes go on in the batch of the one before.
+    void Extend(int page, int vertexCount) const {
+        std::vector<DrawList::Batch>& batches = _list->Batches;
+        if (batches.empty() || batches.back().Page != page || batches.back().Clip != _clip ||
+            batches.back().Masking != _masking) {
+            StartBatch(page);
+        }
+        batches.back().VertexCount += vertexCount;
+    }
+    void StartBatch(int page) const;
 
     DrawList* _list;
     Affine _toScreen;
