@@ -50,7 +50,22 @@ public:
     template <class Visit>
     void ForEachAlong(Vec2 from, Vec2 to, Visit visit) const {
         const b2RayCastInput ray{ToBox2D(from), ToBox2D(to), 1};
-        if (!MayMeetAnyAlong(ray)) return;
+        if (_entries.size() <= FewEntries) {
+            // The tree's walk gives a collider only when its loose bounds overlap the box around the ray, this box,
+            // worked out as the walk works it out. Of those it leaves out the ones whose bounds the ray's line
+            // misses, but a collider's shape lies well inside its loose bounds, farther in than rounding reaches:
+            // a ray that would hit one of them, or start inside it, passes through its bounds, so giving the only
+            // one there is finds the same.
+            const b2Vec2 end = ray.p1 + ray.maxFraction * (ray.p2 - ray.p1);
+            const b2AABB way{b2Min(ray.p1, end), b2Max(ray.p1, end)};
+            const auto meets = [&](const b2AABB& box) { return b2TestOverlap(box, way); };
+            const auto first = std::ranges::find_if(_boxesOfFew, meets);
+            if (first == _boxesOfFew.end()) return;
+            if (std::find_if(std::next(first), _boxesOfFew.end(), meets) == _boxesOfFew.end()) {
+                visit(ColliderOf(_entries[static_cast<std::size_t>(first - _boxesOfFew.begin())]));
+                return;
+            }
+        }
         Visitor<Visit> visitor{_tree, visit};
         _tree.RayCast(&visitor, ray);
     }
@@ -65,14 +80,7 @@ private:
         for (const int entry : _entries) _boxesOfFew.push_back(_tree.GetFatAABB(entry));
     }
 
-    /// False only where the tree's walk along the ray would find nothing: the walk gives a collider only when its
-    /// loose bounds overlap the box around the ray, this box, worked out as the walk works it out.
-    bool MayMeetAnyAlong(const b2RayCastInput& ray) const {
-        if (_entries.size() > FewEntries) return true;
-        const b2Vec2 end = ray.p1 + ray.maxFraction * (ray.p2 - ray.p1);
-        const b2AABB way{b2Min(ray.p1, end), b2Max(ray.p1, end)};
-        return std::ranges::any_of(_boxesOfFew, [&](const b2AABB& box) { return b2TestOverlap(box, way); });
-    }
+    SimCollider& ColliderOf(int entry) const { return *static_cast<SimCollider*>(_tree.GetUserData(entry)); }
 
     template <class Visit>
     struct Visitor {
