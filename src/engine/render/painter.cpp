@@ -43,12 +43,6 @@ Vec2 TextureCoordinate(const AtlasRegion& picture, Vec2 uv) {
 
 }  // namespace
 
-Painter Painter::In(const Affine& toCurrent) const {
-    Painter painter = *this;
-    painter._toScreen = _toScreen * toCurrent;
-    return painter;
-}
-
 bool Painter::MayShow(const Rect& area) const {
     // A pixel more on each side than the shapes' own test, which rounding cannot cross.
     constexpr Vec2 Margin{1, 1};

@@ -32,7 +32,11 @@ public:
     explicit Painter(DrawList& list) : _list(&list), _clip{{}, list.ScreenSize} {}
 
     /// Draws in a space that `toCurrent` maps into this one's.
-    Painter In(const Affine& toCurrent) const;
+    Painter In(const Affine& toCurrent) const {
+        Painter painter = *this;
+        painter._toScreen = _toScreen * toCurrent;
+        return painter;
+    }
 
     /// Draws only inside that rectangle of this one's space (or the upright box around it).
     Painter ClippedTo(const Rect& area) const;
