@@ -43,12 +43,6 @@ Vec2 TextureCoordinate(const AtlasRegion& picture, Vec2 uv) {
 
 }  // namespace
 
-Painter Painter::In(const Affine& toCurrent) const {
-    Painter painter = *this;
-    painter._toScreen = _toScreen * toCurrent;
-    return painter;
-}
-
 bool Painter::MayShow(const Rect& area) const {
     // A pixel more on each side than the shapes' own test, which rounding cannot cross.
     constexpr Vec2 Margin{1, 1};
@@ -171,13 +165,8 @@ void Painter::Repeat(const Drawn& drawn) const {
     _list->Vertices.insert(_list->Vertices.end(), drawn.Vertices.begin(), drawn.Vertices.end());
 }
 
-void Painter::Extend(int page, int vertexCount) const {
-    auto& batches = _list->Batches;
-    if (batches.empty() || batches.back().Page != page || batches.back().Clip != _clip ||
-        batches.back().Masking != _masking) {
-        batches.push_back({page, _clip, _masking, static_cast<int>(_list->Vertices.size()), 0});
-    }
-    batches.back().VertexCount += vertexCount;
+void Painter::StartBatch(int page) const {
+    _list->Batches.push_back({page, _clip, _masking, static_cast<int>(_list->Vertices.size()), 0});
 }
 
 }  // namespace tarvelo::engine

@@ -32,7 +32,11 @@ public:
     explicit Painter(DrawList& list) : _list(&list), _clip{{}, list.ScreenSize} {}
 
     /// Draws in a space that `toCurrent` maps into this one's.
-    Painter In(const Affine& toCurrent) const;
+    Painter In(const Affine& toCurrent) const {
+        Painter painter = *this;
+        painter._toScreen = _toScreen * toCurrent;
+        return painter;
+    }
 
     /// Draws only inside that rectangle of this one's space (or the upright box around it).
     Painter ClippedTo(const Rect& area) const;
@@ -81,7 +85,16 @@ public:
     void Repeat(const Drawn& drawn) const;
 
 private:
-    void Extend(int page, int vertexCount) const;
+    /// Most shapes go on in the batch of the one before.
+    void Extend(int page, int vertexCount) const {
+        std::vector<DrawList::Batch>& batches = _list->Batches;
+        if (batches.empty() || batches.back().Page != page || batches.back().Clip != _clip ||
+            batches.back().Masking != _masking) {
+            StartBatch(page);
+        }
+        batches.back().VertexCount += vertexCount;
+    }
+    void StartBatch(int page) const;
 
     DrawList* _list;
     Affine _toScreen;

@@ -211,6 +211,57 @@ TEST_F(QueryTest, CastsAndOverlapsComeNearestFirst) {
     EXPECT_EQ(Physics().Raycast({}, {1, 0}).value().Distance, 0);
 }
 
+TEST_F(QueryTest, ARayFindsTheSameAmongFewCollidersAsAmongMany) {
+    // A layer of few colliders is looked through before its tree is walked; with many, only the tree is walked.
+    Place("B", {}, "BoxCollider: {size: [2, 1]}")->SetLayer(5);
+    const auto c = Place("C", {4, 10}, "CircleCollider: {radius: 0.5}");
+    c->SetLayer(5);
+    // Where a layer's colliders lie is kept up as they move.
+    const QueryFilter layer(LayerMask::Of({5}));
+    ASSERT_TRUE(Physics().Raycast({4, 13}, {0, -1}, 5, layer));
+    c->SetPosition({4, 0});
+    EXPECT_FALSE(Physics().Raycast({4, 13}, {0, -1}, 5, layer));
+
+    struct Case {
+        Vec2 From;
+        Vec2 Direction;
+        float Distance;
+        const char* Finds;
+    };
+    const Case cases[] = {
+        {{-3, 0.2F}, {1, 0}, 10, "B"},       // rightwards
+        {{3, -0.1F}, {-1, 0}, 10, "B"},      // leftwards, from between the two
+        {{0.5F, 3}, {0, -1}, 10, "B"},       // downwards
+        {{4, -3}, {0, 1}, 10, "C"},          // upwards
+        {{6, 2}, {-1, -1}, 10, "C"},         // down and left
+        {{-2, -2}, {1, 1}, 10, "B"},         // up and right, onto a corner
+        {{0, 0.2F}, {1, 0}, 10, "B"},        // from inside
+        {{-3, 0.2F}, {1, 0}, 1.9F, ""},      // ending short of it
+        {{-3, 0.2F}, {1, 0}, 2.05F, "B"},    // ending just inside it
+        {{-3, 0.55F}, {1, 0}, 10, ""},       // passing just over it, within its loose bounds
+        {{-3, 0.7F}, {1, 0}, 10, ""},        // passing over its loose bounds too
+        {{-1.04F, 2}, {0, -1}, 10, ""},      // grazing its side
+        {{3.45F, 0.45F}, {1, 1}, 0.1F, ""},  // a short step within the circle's bounds, outside the circle
+    };
+    const auto cast = [&](const Case& ray) { return Physics().Raycast(ray.From, ray.Direction, ray.Distance, layer); };
+    std::vector<std::optional<RayHit>> amongFew;
+    for (const Case& ray : cases) {
+        amongFew.push_back(cast(ray));
+        EXPECT_EQ(amongFew.back() ? amongFew.back()->Collider->Object().Name() : "", ray.Finds) << amongFew.size() - 1;
+    }
+
+    for (int i = 0; i < 12; ++i) Place("Far", {10 * static_cast<float>(i), 50}, "BoxCollider: {}")->SetLayer(5);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const std::optional<RayHit> hit = cast(cases[i]);
+        ASSERT_EQ(hit.has_value(), amongFew[i].has_value()) << i;
+        if (!hit) continue;
+        EXPECT_EQ(hit->Collider, amongFew[i]->Collider) << i;
+        EXPECT_EQ(hit->Point, amongFew[i]->Point) << i;
+        EXPECT_EQ(hit->Normal, amongFew[i]->Normal) << i;
+        EXPECT_EQ(hit->Distance, amongFew[i]->Distance) << i;
+    }
+}
+
 TEST_F(QueryTest, CastsIntoABufferKeepTheNearestThatFit) {
     // Made far ones first, with a tie between the two halves of the middle, so that the buffer must reorder.
     Place("E", {12, 0}, "BoxCollider: {}");

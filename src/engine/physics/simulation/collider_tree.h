@@ -1,6 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <bit>
+#include <vector>
 
 #include "engine/core/layer_mask.h"
 #include "engine/physics/simulation/box2d.h"
@@ -13,18 +16,23 @@ class SimCollider;
 class ColliderTree {
 public:
     int Add(SimCollider& collider, const Rect& bounds) {
-        ++_size;
-        return _tree.CreateProxy(ToBox2D(bounds), &collider);
+        const int entry = _tree.CreateProxy(ToBox2D(bounds), &collider);
+        _entries.push_back(entry);
+        KeepBoxesOfFew();
+        return entry;
     }
     void Remove(int entry) {
-        --_size;
+        std::erase(_entries, entry);
         _tree.DestroyProxy(entry);
+        KeepBoxesOfFew();
     }
-    bool IsEmpty() const { return _size == 0; }
+    bool IsEmpty() const { return _entries.empty(); }
 
     /// True when the loose bounds had to change.
     bool Move(int entry, const Rect& bounds, Vec2 travel) {
-        return _tree.MoveProxy(entry, ToBox2D(bounds), ToBox2D(travel));
+        if (!_tree.MoveProxy(entry, ToBox2D(bounds), ToBox2D(travel))) return false;
+        KeepBoxesOfFew();
+        return true;
     }
 
     Rect LooseBounds(int entry) const {
@@ -41,11 +49,39 @@ public:
     /// The two points must differ.
     template <class Visit>
     void ForEachAlong(Vec2 from, Vec2 to, Visit visit) const {
+        const b2RayCastInput ray{ToBox2D(from), ToBox2D(to), 1};
+        if (_entries.size() <= FewEntries) {
+            // The tree's walk gives a collider only when its loose bounds overlap the box around the ray, this box,
+            // worked out as the walk works it out. Of those it leaves out the ones whose bounds the ray's line
+            // misses, but a collider's shape lies well inside its loose bounds, farther in than rounding reaches:
+            // a ray that would hit one of them, or start inside it, passes through its bounds, so giving the only
+            // one there is finds the same.
+            const b2Vec2 end = ray.p1 + ray.maxFraction * (ray.p2 - ray.p1);
+            const b2AABB way{b2Min(ray.p1, end), b2Max(ray.p1, end)};
+            const auto meets = [&](const b2AABB& box) { return b2TestOverlap(box, way); };
+            const auto first = std::ranges::find_if(_boxesOfFew, meets);
+            if (first == _boxesOfFew.end()) return;
+            if (std::find_if(std::next(first), _boxesOfFew.end(), meets) == _boxesOfFew.end()) {
+                visit(ColliderOf(_entries[static_cast<std::size_t>(first - _boxesOfFew.begin())]));
+                return;
+            }
+        }
         Visitor<Visit> visitor{_tree, visit};
-        _tree.RayCast(&visitor, {ToBox2D(from), ToBox2D(to), 1});
+        _tree.RayCast(&visitor, ray);
     }
 
 private:
+    // Up to this many, the colliders' loose bounds are kept side by side and looked through before the tree is walked.
+    static constexpr std::size_t FewEntries = 8;
+
+    void KeepBoxesOfFew() {
+        _boxesOfFew.clear();
+        if (_entries.size() > FewEntries) return;
+        for (const int entry : _entries) _boxesOfFew.push_back(_tree.GetFatAABB(entry));
+    }
+
+    SimCollider& ColliderOf(int entry) const { return *static_cast<SimCollider*>(_tree.GetUserData(entry)); }
+
     template <class Visit>
     struct Visitor {
         const b2DynamicTree& Tree;
@@ -62,7 +98,8 @@ private:
     };
 
     b2DynamicTree _tree;
-    int _size = 0;
+    std::vector<int> _entries;
+    std::vector<b2AABB> _boxesOfFew;  // those of all entries while there are no more than `FewEntries`
 };
 
 /// A tree for each layer, so that a query for a few layers walks past none of the others' colliders.
@@ -72,20 +109,25 @@ public:
 
     template <class Visit>
     void ForEachIn(const Rect& area, LayerMask layers, Visit visit) const {
-        for (int layer = 0; layer < LayerCount; ++layer) {
-            if (layers.Contains(layer) && !_trees[layer].IsEmpty()) _trees[layer].ForEachIn(area, visit);
-        }
+        ForEachTreeOf(layers, [&](const ColliderTree& tree) { tree.ForEachIn(area, visit); });
     }
 
     /// The two points must differ.
     template <class Visit>
     void ForEachAlong(Vec2 from, Vec2 to, LayerMask layers, Visit visit) const {
-        for (int layer = 0; layer < LayerCount; ++layer) {
-            if (layers.Contains(layer) && !_trees[layer].IsEmpty()) _trees[layer].ForEachAlong(from, to, visit);
-        }
+        ForEachTreeOf(layers, [&](const ColliderTree& tree) { tree.ForEachAlong(from, to, visit); });
     }
 
 private:
+    /// Those that hold colliders, in the order of their layers.
+    template <class Visit>
+    void ForEachTreeOf(LayerMask layers, Visit visit) const {
+        for (std::uint32_t left = layers.Bits; left != 0; left &= left - 1) {
+            const ColliderTree& tree = _trees[static_cast<std::size_t>(std::countr_zero(left))];
+            if (!tree.IsEmpty()) visit(tree);
+        }
+    }
+
     std::array<ColliderTree, LayerCount> _trees;
 };
 

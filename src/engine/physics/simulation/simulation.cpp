@@ -36,7 +36,7 @@ void Simulation::SetLayersCollide(int first, int second, bool doCollide) {
     });
 }
 
-void Simulation::Sync() {
+void Simulation::TakeInChanges() {
     Drain(MovedBodies, &SimBody::_movedSeat, &SimBody::FollowObject);
     while (StaleColliders.Size() + UnsettledBodies.Size() > 0) {
         Drain(StaleColliders, &SimCollider::_staleSeat, &SimCollider::Refresh);

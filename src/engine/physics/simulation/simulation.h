@@ -51,11 +51,19 @@ public:
     void RetryIdleJoints() { _mayHaveWorkForJoints = true; }
     bool IsWritingPoses() const { return _isWritingPoses; }
 
-    void Sync();
+    void Sync() {
+        // Queries come many to a frame, and most find nothing changed since the last.
+        if (HasChanges()) TakeInChanges();
+    }
     void Step(float seconds);
     void Interpolate();
 
 private:
+    bool HasChanges() const {
+        return MovedBodies.Size() + StaleColliders.Size() + UnsettledBodies.Size() + StaleJoints.Size() > 0 ||
+               _mayHaveWorkForJoints;
+    }
+    void TakeInChanges();
     void Solve(float seconds);
     void WritePoses();
     void FindTriggerPairs(SimCollider& collider);
