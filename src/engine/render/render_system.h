@@ -50,8 +50,15 @@ private:
     void Enlist(Renderer& renderer);
     void SortEntries();
 
+    struct GroupPlace {
+        const SortingGroup* Group = nullptr;
+        RenderSystem::Place Place;
+    };
+
     std::vector<Entry> _entries;
     std::vector<Entry> _sorted;
+    std::vector<std::size_t> _newcomers;  // entries without a place of their own in the last frame
+    std::array<GroupPlace, Renderer::MaxGroupDepth> _lastGroups;  // at each depth, the group last enlisted this frame
     std::vector<std::size_t> _lastPlaces;  // for each place of the last frame, the entry that had it
     DrawList _list;
 };

@@ -177,6 +177,56 @@ TEST_F(RenderTest, TheOrderOfDrawingFollowsEveryChangeOfPlace) {
     }
 }
 
+TEST_F(RenderTest, GroupsKeepTheirPartsTogetherWhereverTheirPlacesMove) {
+    const Ref<GameObject> root = Make(R"(
+children:
+  A:
+    components: {SortingGroup: {}}
+    children:
+      Inner:
+        components: {SortingGroup: {}}
+        children:
+          P1: {from: square, components: {SpriteRenderer: {color: "#010000"}}}
+          P2: {from: square, components: {SpriteRenderer: {color: "#020000", order: 1}}}
+      P3: {from: square, components: {SpriteRenderer: {color: "#030000", order: 5}}}
+  B:
+    components: {SortingGroup: {order: 1}}
+    children:
+      Inner:
+        components: {SortingGroup: {}}
+        children: {P4: {from: square, components: {SpriteRenderer: {color: "#040000"}}}}
+      P5: {from: square, components: {SpriteRenderer: {color: "#050000", order: 5}}}
+  Loose: {from: square, components: {SpriteRenderer: {color: "#060000", order: 3}}})");
+    const auto group = [&](const char* path) { return root->Find(path)->GetComponent<SortingGroup>(); };
+    const auto part = [&](const char* path) { return root->Find(path)->GetComponent<SpriteRenderer>(); };
+
+    // The parts of the two groups take turns in the order of enlisting, and A's come first and last.
+    const std::array turns{"A/Inner/P1", "B/Inner/P4", "A/Inner/P2", "B/P5", "Loose", "A/P3"};
+    for (const char* path : turns) part(path)->SetEnabled(false);
+    for (const char* path : turns) part(path)->SetEnabled(true);
+
+    struct Round {
+        int A, AInner, B, BInner;
+        std::vector<int> Drawn;
+    };
+    const std::vector<Round> rounds{
+        {0, 0, 5, 0, {1, 2, 3, 6, 4, 5}}, {7, 0, 5, 0, {6, 4, 5, 1, 2, 3}}, {7, 9, 5, 0, {6, 4, 5, 3, 1, 2}},
+        {0, 9, 5, 9, {3, 1, 2, 6, 5, 4}}, {4, 0, 2, 9, {5, 4, 6, 1, 2, 3}},
+    };
+    for (std::size_t round = 0; round < rounds.size(); ++round) {
+        SCOPED_TRACE(round);
+        const Round& places = rounds[round];
+        group("A")->SetSortingOrder(places.A);
+        group("A/Inner")->SetSortingOrder(places.AInner);
+        group("B")->SetSortingOrder(places.B);
+        group("B/Inner")->SetSortingOrder(places.BInner);
+        const DrawList& list = player.Engine().Draw();
+        std::vector<int> drawn;
+        for (std::size_t k = 0; k < list.Vertices.size(); k += 6) drawn.push_back(list.Vertices[k].Color.R);
+        EXPECT_EQ(drawn, places.Drawn);
+    }
+}
+
 TEST(Atlas, SpaceComesBack) {
     Atlas atlas;
     for (int round = 0; round < 50; ++round) {
