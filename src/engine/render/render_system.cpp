@@ -104,14 +104,27 @@ void RenderSystem::FindGroups(Renderer& renderer) {
     for (Ref<GameObject> object = renderer.Object(); object; object = object->Parent()) {
         for (int i = 0; i < object->ComponentCount(); ++i) {
             Component& component = object->ComponentAt(i);
-            if (auto* group = dynamic_cast<SortingGroup*>(&component); group != nullptr && group->IsEnabled()) {
+            const Kind kind = KindOf(component);
+            if (kind == Kind::Group && component.IsEnabled()) {
                 std::shift_right(renderer._groups.begin(), renderer._groups.end(), 1);
-                renderer._groups.front() = group;
-            } else if (auto* above = dynamic_cast<Renderer*>(&component); above != nullptr && above != &renderer) {
-                renderer._isDrawnByParent |= above->DrawsChildren();
+                renderer._groups.front() = static_cast<SortingGroup&>(component);
+            } else if (kind == Kind::Renderer && &component != &renderer) {
+                renderer._isDrawnByParent |= static_cast<Renderer&>(component).DrawsChildren();
             }
         }
     }
+}
+
+RenderSystem::Kind RenderSystem::KindOf(const Component& component) {
+    const std::size_t number = component.Class().Number;
+    if (number >= _kinds.size()) _kinds.resize(number + 1, Kind::Unknown);
+    Kind& kind = _kinds[number];
+    if (kind == Kind::Unknown) {
+        kind = dynamic_cast<const SortingGroup*>(&component) != nullptr ? Kind::Group
+               : dynamic_cast<const Renderer*>(&component) != nullptr   ? Kind::Renderer
+                                                                        : Kind::Other;
+    }
+    return kind;
 }
 
 RenderSystem::Place RenderSystem::PlaceOf(const Sorted& sorted) {

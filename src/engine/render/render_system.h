@@ -45,7 +45,11 @@ private:
         bool operator<(const Entry& other) const;
     };
 
-    static void FindGroups(Renderer& renderer);
+    /// What finding a renderer's groups asks of a component, learnt once for each class.
+    enum class Kind : std::uint8_t { Unknown, Group, Renderer, Other };
+
+    void FindGroups(Renderer& renderer);
+    Kind KindOf(const Component& component);
     static Place PlaceOf(const Sorted& sorted);
     void Enlist(Renderer& renderer);
     void SortEntries();
@@ -55,6 +59,7 @@ private:
         RenderSystem::Place Place;
     };
 
+    std::vector<Kind> _kinds;  // by the class's number
     std::vector<Entry> _entries;
     std::vector<Entry> _sorted;
     std::vector<std::size_t> _newcomers;  // entries without a place of their own in the last frame
