@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <cstring>
 #include <functional>
 #include <numeric>
@@ -7,11 +9,17 @@
 #include "engine/render/atlas.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/drawing_memo.h"
+#include "engine/render/painter.h"
 #include "engine/render/sprite_renderer.h"
 #include "support/engine_test.h"
 
 namespace tarvelo::engine {
 namespace {
+
+using ::testing::AllOf;
+using ::testing::Gt;
+using ::testing::Le;
 
 class RenderTest : public EngineTest {
 protected:
@@ -224,6 +232,56 @@ children:
         std::vector<int> drawn;
         for (std::size_t k = 0; k < list.Vertices.size(); k += 6) drawn.push_back(list.Vertices[k].Color.R);
         EXPECT_EQ(drawn, places.Drawn);
+    }
+}
+
+TEST(DrawingMemo, WhatKeepsChangingIsComparedLessOftenAndKeptSoonOnceItStandsStill) {
+    const AtlasRegion picture{0, {8, 8, 16, 16}};
+    const auto drawFresh = [&](DrawList& list, float x) { Painter(list).Quad(picture, {{x, 10}, {x + 5, 15}}, {}); };
+
+    // However long it moved before it stopped.
+    for (int moves = 300; moves < 340; ++moves) {
+        SCOPED_TRACE(moves);
+        DrawList list{.ScreenSize = {200, 100}};
+        DrawingMemo memo;
+        int comparisons = 0;
+        // Whether it added its kept vertices, which must be those of a drawing made afresh.
+        const auto draw = [&](float x) {
+            list.Vertices.clear();
+            list.Batches.clear();
+            const Painter painter(list);
+            DrawingInputs inputs;
+            bool isRepeated = false;
+            if (memo.Follows(painter)) {
+                ++comparisons;
+                isRepeated = memo.Repeat(painter, inputs.Add(x));
+            }
+            if (!isRepeated) {
+                const std::size_t first = painter.VertexCount();
+                drawFresh(list, x);
+                memo.Keep(painter, inputs, first);
+            }
+            DrawList fresh{.ScreenSize = list.ScreenSize};
+            drawFresh(fresh, x);
+            EXPECT_TRUE(SameBits(list.Vertices, fresh.Vertices)) << x;
+            return isRepeated;
+        };
+        const auto drawingsUntilKept = [&](float x) {
+            for (int drawings = 1; drawings <= 100; ++drawings) {
+                if (draw(x)) return drawings;
+            }
+            return 0;
+        };
+
+        for (int x = 0; x < moves; ++x) ASSERT_FALSE(draw(static_cast<float>(x) / 4));
+        EXPECT_LT(comparisons, moves / 4);
+        ASSERT_THAT(drawingsUntilKept(60), AllOf(Gt(0), Le(DrawingMemo::MaxRest + 4)));
+        for (int drawing = 0; drawing < 5; ++drawing) EXPECT_TRUE(draw(60));
+
+        // After standing still for a while, one change is soon over.
+        EXPECT_FALSE(draw(61));
+        EXPECT_THAT(drawingsUntilKept(61), AllOf(Gt(0), Le(4)));
+        EXPECT_FALSE(draw(60));
     }
 }
 
