@@ -52,6 +52,19 @@ children:
     EXPECT_EQ(player.Engine().Draw().Batches.size(), 1U);
 }
 
+TEST_F(RenderTest, WhatLiesUnderACanvasIsDrawnByTheCanvasAlone) {
+    Make(R"(
+from: shell/ui/world-canvas
+scale: 0.01
+children:
+  Picture: {components: {RectTransform: {size: [100, 100]}, Image: {color: "#ff0000"}}}
+  Figure: {from: square, position: [150, 0], scale: 100}
+)");
+    EXPECT_EQ(player.Engine().Draw().Vertices.size(), 12U);
+    EXPECT_EQ(ColorAt({0, 0}), Red);
+    EXPECT_EQ(ColorAt({1.5F, 0}), (Rgba{255, 255, 255, 255}));
+}
+
 TEST_F(RenderTest, AMaskCutsOnlyItsOwnSprite) {
     Make(R"(
 children:
