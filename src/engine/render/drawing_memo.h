@@ -47,7 +47,9 @@ private:
 
 /// A renderer's last drawing and what it was drawn from. Once the painter and the inputs have stayed the same for a
 /// frame, its vertices are kept, and added again for as long as nothing changes. Whatever moves, such as everything
-/// in the world while the camera shakes, costs only the comparison.
+/// in the world while the camera shakes, costs only the comparison; and what keeps changing frame after frame, such as
+/// something in flight, is compared less and less often, at most every `MaxRest` frames, as drawing afresh is always
+/// right.
 ///
 ///     DrawingInputs inputs;
 ///     if (_memo.Follows(painter)) {
@@ -59,8 +61,11 @@ private:
 ///     _memo.Keep(painter, inputs, first);
 class DrawingMemo {
 public:
-    /// The painter is the same as last time: only then are the inputs worth gathering and comparing.
-    bool Follows(const Painter& painter) const { return _painter && _painter->IsSameAs(painter); }
+    static constexpr int MaxRest = 8;
+
+    /// The painter is the same as last time and the drawing is not resting: only then are the inputs worth gathering
+    /// and comparing.
+    bool Follows(const Painter& painter) const { return _rest == 0 && _painter && _painter->IsSameAs(painter); }
 
     /// Adds the kept vertices if `painter` and `inputs` are those they were drawn with.
     bool Repeat(const Painter& painter, const DrawingInputs& inputs);
@@ -74,8 +79,13 @@ public:
 private:
     std::optional<Painter> _painter;
     DrawingInputs _inputs;
+    bool _hasInputs = false;   // `_inputs` were gathered for the last drawing
+    bool _isAsked = false;     // to repeat, since the last drawing
+    bool _isCompared = false;  // with the inputs of the last drawing, since then
     bool _isStill = false;
     bool _isKept = false;
+    int _changes = 0;  // comparisons in a row that found a change
+    int _rest = 0;     // drawings left to make afresh before the next comparison
     int _page = 0;
     std::vector<DrawList::Vertex> _vertices;
 };

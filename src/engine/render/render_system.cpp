@@ -12,6 +12,7 @@ namespace tarvelo::engine {
 
 const DrawList& RenderSystem::Draw() {
     _entries.clear();
+    _lastGroups = {};
     Renderers.ForEach([this](Renderer& renderer) { Enlist(renderer); });
     SortEntries();
 
@@ -38,21 +39,21 @@ void RenderSystem::SortEntries() {
     // Renderers mostly keep their places from one frame to the next. Each starts where it was, newcomers last, and an
     // insertion sort mends the order. The order is total, so it comes out the same as from any other sort.
     std::ranges::fill(_lastPlaces, Renderer::NoPlace);
-    _sorted.clear();
+    _newcomers.clear();
     for (std::size_t i = 0; i < _entries.size(); ++i) {
         const std::size_t place = _entries[i].Target->_lastPlace;
         // A renderer that was not drawn last frame may claim a place that another had.
         if (place < _lastPlaces.size() && _lastPlaces[place] == Renderer::NoPlace) {
             _lastPlaces[place] = i;
         } else {
-            _sorted.push_back(_entries[i]);
+            _newcomers.push_back(i);
         }
     }
-    const std::size_t newcomers = _sorted.size();
+    _sorted.clear();
     for (const std::size_t entry : _lastPlaces) {
         if (entry != Renderer::NoPlace) _sorted.push_back(_entries[entry]);
     }
-    std::rotate(_sorted.begin(), _sorted.begin() + static_cast<std::ptrdiff_t>(newcomers), _sorted.end());
+    for (const std::size_t entry : _newcomers) _sorted.push_back(_entries[entry]);
 
     // Past a few moves for each renderer, as after a scene's load, a full sort is quicker.
     std::size_t movesLeft = 4 * _sorted.size() + 64;
@@ -85,7 +86,11 @@ void RenderSystem::Enlist(Renderer& renderer) {
 
     std::size_t depth = 0;
     for (const Ref<SortingGroup>& group : renderer._groups) {
-        if (group) entry.Places[depth++] = PlaceOf(*group);
+        if (!group) continue;
+        // The parts of a group mostly come one after another.
+        GroupPlace& last = _lastGroups[depth];
+        if (group.Get() != last.Group) last = {group.Get(), PlaceOf(*group)};
+        entry.Places[depth++] = last.Place;
     }
     entry.Places[depth] = PlaceOf(renderer);
     _entries.push_back(entry);
@@ -99,14 +104,27 @@ void RenderSystem::FindGroups(Renderer& renderer) {
     for (Ref<GameObject> object = renderer.Object(); object; object = object->Parent()) {
         for (int i = 0; i < object->ComponentCount(); ++i) {
             Component& component = object->ComponentAt(i);
-            if (auto* group = dynamic_cast<SortingGroup*>(&component); group != nullptr && group->IsEnabled()) {
+            const Kind kind = KindOf(component);
+            if (kind == Kind::Group && component.IsEnabled()) {
                 std::shift_right(renderer._groups.begin(), renderer._groups.end(), 1);
-                renderer._groups.front() = group;
-            } else if (auto* above = dynamic_cast<Renderer*>(&component); above != nullptr && above != &renderer) {
-                renderer._isDrawnByParent |= above->DrawsChildren();
+                renderer._groups.front() = static_cast<SortingGroup&>(component);
+            } else if (kind == Kind::Renderer && &component != &renderer) {
+                renderer._isDrawnByParent |= static_cast<Renderer&>(component).DrawsChildren();
             }
         }
     }
+}
+
+RenderSystem::Kind RenderSystem::KindOf(const Component& component) {
+    const std::size_t number = component.Class().Number;
+    if (number >= _kinds.size()) _kinds.resize(number + 1, Kind::Unknown);
+    Kind& kind = _kinds[number];
+    if (kind == Kind::Unknown) {
+        kind = dynamic_cast<const SortingGroup*>(&component) != nullptr ? Kind::Group
+               : dynamic_cast<const Renderer*>(&component) != nullptr   ? Kind::Renderer
+                                                                        : Kind::Other;
+    }
+    return kind;
 }
 
 RenderSystem::Place RenderSystem::PlaceOf(const Sorted& sorted) {

@@ -45,13 +45,25 @@ private:
         bool operator<(const Entry& other) const;
     };
 
-    static void FindGroups(Renderer& renderer);
+    /// What finding a renderer's groups asks of a component, learnt once for each class.
+    enum class Kind : std::uint8_t { Unknown, Group, Renderer, Other };
+
+    void FindGroups(Renderer& renderer);
+    Kind KindOf(const Component& component);
     static Place PlaceOf(const Sorted& sorted);
     void Enlist(Renderer& renderer);
     void SortEntries();
 
+    struct GroupPlace {
+        const SortingGroup* Group = nullptr;
+        RenderSystem::Place Place;
+    };
+
+    std::vector<Kind> _kinds;  // by the class's number
     std::vector<Entry> _entries;
     std::vector<Entry> _sorted;
+    std::vector<std::size_t> _newcomers;  // entries without a place of their own in the last frame
+    std::array<GroupPlace, Renderer::MaxGroupDepth> _lastGroups;  // at each depth, the group last enlisted this frame
     std::vector<std::size_t> _lastPlaces;  // for each place of the last frame, the entry that had it
     DrawList _list;
 };

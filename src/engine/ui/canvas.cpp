@@ -13,17 +13,31 @@
 namespace tarvelo::engine {
 namespace {
 
-Painter ThroughFiltersOn(const GameObject& object, Painter painter, ComponentKinds& kinds) {
+/// What drawing an object asks of its components, found in one look at each.
+struct Node {
+    engine::Painter Painter;              // through its filters
+    const SortingGroup* Group = nullptr;  // the first, enabled or not
+    bool HasRenderers = false;
+};
+
+Node NodeOf(const GameObject& object, const Painter& outer, ComponentKinds& kinds) {
+    Node node{outer};
     for (int i = 0; i < object.ComponentCount(); ++i) {
         const Component& component = object.ComponentAt(i);
         const ComponentKinds::Kind kind = kinds.Of(component);
+        if (kind.IsSortingGroup && node.Group == nullptr) node.Group = &static_cast<const SortingGroup&>(component);
+        node.HasRenderers |= kind.IsRenderer;
         if (!component.IsEnabled()) {
-            if (kind.IsCanvas) painter = painter.Faded(0);
+            if (kind.IsCanvas) node.Painter = node.Painter.Faded(0);
         } else if (kind.IsFilter) {
-            painter = static_cast<const CanvasFilter&>(component).Filtered(painter);
+            node.Painter = static_cast<const CanvasFilter&>(component).Filtered(node.Painter);
         }
     }
-    return painter;
+    return node;
+}
+
+Painter ThroughFiltersOn(const GameObject& object, const Painter& painter, ComponentKinds& kinds) {
+    return NodeOf(object, painter, kinds).Painter;
 }
 
 Painter ThroughFiltersAbove(const GameObject& object, const Painter& painter, ComponentKinds& kinds) {
@@ -50,14 +64,6 @@ void CollectParts(const GameObject& object, std::vector<Renderer*>& parts, Compo
         parts.insert(std::ranges::upper_bound(parts, place(&part), {}, place), &part);
     });
     for (int i = 0; i < object.ChildCount(); ++i) CollectParts(object.Child(i), parts, kinds);
-}
-
-const SortingGroup* GroupOn(const GameObject& object, ComponentKinds& kinds) {
-    for (int i = 0; i < object.ComponentCount(); ++i) {
-        const Component& component = object.ComponentAt(i);
-        if (kinds.Of(component).IsSortingGroup) return &static_cast<const SortingGroup&>(component);
-    }
-    return nullptr;
 }
 
 }  // namespace
@@ -95,16 +101,17 @@ void Canvas::Draw(const Painter& world) { DrawTree(Object(), ThroughFiltersAbove
 
 void Canvas::DrawTree(const GameObject& object, const Painter& outer) {
     if (!object.IsActive() || object.LocalScale() == Vec2{}) return;
-    const Painter painter = ThroughFiltersOn(object, outer, _kinds);
+    const Node node = NodeOf(object, outer, _kinds);
+    const Painter& painter = node.Painter;
     if (painter.IsClear()) return;
 
     const auto draw = [&painter](Renderer& renderer) { Guarded(renderer, [&] { renderer.Draw(painter); }); };
-    if (const SortingGroup* group = GroupOn(object, _kinds); group && group->IsEnabled()) {
+    if (node.Group != nullptr && node.Group->IsEnabled()) {
         _groupParts.clear();
         CollectParts(object, _groupParts, _kinds);
         for (Renderer* part : _groupParts) draw(*part);
     } else {
-        ForRenderersOn(object, _kinds, draw);
+        if (node.HasRenderers) ForRenderersOn(object, _kinds, draw);
         for (int i = 0; i < object.ChildCount(); ++i) DrawTree(object.Child(i), painter);
     }
 }

@@ -80,6 +80,7 @@ Vec2 Label::Room() const {
 void Label::Arrange() {
     const Vec2 room = Room();
     if (std::exchange(_arrangedRoom, room) == room && !_isBlockStale) return;
+    ++_arrangement;
     if (std::exchange(_isBlockStale, false)) _block.SetText(Text(), _isBold ? Fonts().Bold : Fonts().Regular);
 
     for (_shownSize = _size;; _shownSize *= ShrinkStep) {
@@ -93,13 +94,25 @@ void Label::Draw(const Painter& world) {
     if (Alpha() <= 0 || _size <= 0) return;
     Arrange();
 
-    const Painter painter = InOwnSpace(world);
+    const Pose pose = Object().DrawnPose();
+    const Painter painter = world.In(pose.Matrix());
     const Vec2 axis = painter.ToScreen().AxisX;
     const bool wasJustDrawn = std::exchange(_lastDrawnFrame, Time().Frame()) == Time().Frame() - 1;
     const bool isChangingShape = std::exchange(_lastScreenAxis, axis) != axis && wasJustDrawn;
 
     const TextBlock::Style style{_shownSize, FractionOf(_alignment), _outline, _outlineColor, !isChangingShape};
-    _block.Draw(painter, Frame().LocalRect(), style, OwnPaint());
+    const Rect area = Frame().LocalRect();
+    const Paint paint = OwnPaint();
+    DrawingInputs inputs;
+    if (_memo.Follows(world)) {
+        inputs.Add(pose).Add(area).Add(_arrangement).Add(paint.Light).Add(paint.Dark).Add(paint.IsAdditive);
+        inputs.Add(style.Size).Add(style.Alignment).Add(style.Outline).Add(style.OutlineColor).Add(style.SnapsToPixels);
+        if (_memo.Repeat(world, inputs)) return;
+    }
+
+    const std::size_t first = world.VertexCount();
+    _block.Draw(painter, area, style, paint);
+    _memo.Keep(world, inputs, first);
 }
 
 }  // namespace tarvelo::engine

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/render/drawing_memo.h"
 #include "engine/text/text_block.h"
 #include "engine/text/translations.h"
 #include "engine/ui/anchor.h"
@@ -51,11 +52,14 @@ private:
 
     TextBlock _block;
     bool _isBlockStale = true;
+    std::uint64_t _arrangement = 0;  // counts the times the block was laid out
     Vec2 _arrangedRoom;
     float _shownSize = 0;
     Vec2 _shownExtent;
     Vec2 _lastScreenAxis;
     std::int64_t _lastDrawnFrame = 0;
+
+    DrawingMemo _memo;
 };
 
 }  // namespace tarvelo::engine

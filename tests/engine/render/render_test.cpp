@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <cstring>
 #include <functional>
 #include <numeric>
@@ -7,11 +9,17 @@
 #include "engine/render/atlas.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/drawing_memo.h"
+#include "engine/render/painter.h"
 #include "engine/render/sprite_renderer.h"
 #include "support/engine_test.h"
 
 namespace tarvelo::engine {
 namespace {
+
+using ::testing::AllOf;
+using ::testing::Gt;
+using ::testing::Le;
 
 class RenderTest : public EngineTest {
 protected:
@@ -42,6 +50,19 @@ children:
     EXPECT_EQ(ColorAt({0, 0}), Blue);
     EXPECT_EQ(ColorAt({0.8F, 0}), Red);
     EXPECT_EQ(player.Engine().Draw().Batches.size(), 1U);
+}
+
+TEST_F(RenderTest, WhatLiesUnderACanvasIsDrawnByTheCanvasAlone) {
+    Make(R"(
+from: shell/ui/world-canvas
+scale: 0.01
+children:
+  Picture: {components: {RectTransform: {size: [100, 100]}, Image: {color: "#ff0000"}}}
+  Figure: {from: square, position: [150, 0], scale: 100}
+)");
+    EXPECT_EQ(player.Engine().Draw().Vertices.size(), 12U);
+    EXPECT_EQ(ColorAt({0, 0}), Red);
+    EXPECT_EQ(ColorAt({1.5F, 0}), (Rgba{255, 255, 255, 255}));
 }
 
 TEST_F(RenderTest, AMaskCutsOnlyItsOwnSprite) {
@@ -174,6 +195,106 @@ TEST_F(RenderTest, TheOrderOfDrawingFollowsEveryChangeOfPlace) {
         std::iota(expected.begin(), expected.end(), 0);
         std::ranges::stable_sort(expected, {}, [&](int i) { return orders[round](i); });
         EXPECT_EQ(drawn, expected);
+    }
+}
+
+TEST_F(RenderTest, GroupsKeepTheirPartsTogetherWhereverTheirPlacesMove) {
+    const Ref<GameObject> root = Make(R"(
+children:
+  A:
+    components: {SortingGroup: {}}
+    children:
+      Inner:
+        components: {SortingGroup: {}}
+        children:
+          P1: {from: square, components: {SpriteRenderer: {color: "#010000"}}}
+          P2: {from: square, components: {SpriteRenderer: {color: "#020000", order: 1}}}
+      P3: {from: square, components: {SpriteRenderer: {color: "#030000", order: 5}}}
+  B:
+    components: {SortingGroup: {order: 1}}
+    children:
+      Inner:
+        components: {SortingGroup: {}}
+        children: {P4: {from: square, components: {SpriteRenderer: {color: "#040000"}}}}
+      P5: {from: square, components: {SpriteRenderer: {color: "#050000", order: 5}}}
+  Loose: {from: square, components: {SpriteRenderer: {color: "#060000", order: 3}}})");
+    const auto group = [&](const char* path) { return root->Find(path)->GetComponent<SortingGroup>(); };
+    const auto part = [&](const char* path) { return root->Find(path)->GetComponent<SpriteRenderer>(); };
+
+    // The parts of the two groups take turns in the order of enlisting, and A's come first and last.
+    const std::array turns{"A/Inner/P1", "B/Inner/P4", "A/Inner/P2", "B/P5", "Loose", "A/P3"};
+    for (const char* path : turns) part(path)->SetEnabled(false);
+    for (const char* path : turns) part(path)->SetEnabled(true);
+
+    struct Round {
+        int A, AInner, B, BInner;
+        std::vector<int> Drawn;
+    };
+    const std::vector<Round> rounds{
+        {0, 0, 5, 0, {1, 2, 3, 6, 4, 5}}, {7, 0, 5, 0, {6, 4, 5, 1, 2, 3}}, {7, 9, 5, 0, {6, 4, 5, 3, 1, 2}},
+        {0, 9, 5, 9, {3, 1, 2, 6, 5, 4}}, {4, 0, 2, 9, {5, 4, 6, 1, 2, 3}},
+    };
+    for (std::size_t round = 0; round < rounds.size(); ++round) {
+        SCOPED_TRACE(round);
+        const Round& places = rounds[round];
+        group("A")->SetSortingOrder(places.A);
+        group("A/Inner")->SetSortingOrder(places.AInner);
+        group("B")->SetSortingOrder(places.B);
+        group("B/Inner")->SetSortingOrder(places.BInner);
+        const DrawList& list = player.Engine().Draw();
+        std::vector<int> drawn;
+        for (std::size_t k = 0; k < list.Vertices.size(); k += 6) drawn.push_back(list.Vertices[k].Color.R);
+        EXPECT_EQ(drawn, places.Drawn);
+    }
+}
+
+TEST(DrawingMemo, WhatKeepsChangingIsComparedLessOftenAndKeptSoonOnceItStandsStill) {
+    const AtlasRegion picture{0, {8, 8, 16, 16}};
+    const auto drawFresh = [&](DrawList& list, float x) { Painter(list).Quad(picture, {{x, 10}, {x + 5, 15}}, {}); };
+
+    // However long it moved before it stopped.
+    for (int moves = 300; moves < 340; ++moves) {
+        SCOPED_TRACE(moves);
+        DrawList list{.ScreenSize = {200, 100}};
+        DrawingMemo memo;
+        int comparisons = 0;
+        // Whether it added its kept vertices, which must be those of a drawing made afresh.
+        const auto draw = [&](float x) {
+            list.Vertices.clear();
+            list.Batches.clear();
+            const Painter painter(list);
+            DrawingInputs inputs;
+            bool isRepeated = false;
+            if (memo.Follows(painter)) {
+                ++comparisons;
+                isRepeated = memo.Repeat(painter, inputs.Add(x));
+            }
+            if (!isRepeated) {
+                const std::size_t first = painter.VertexCount();
+                drawFresh(list, x);
+                memo.Keep(painter, inputs, first);
+            }
+            DrawList fresh{.ScreenSize = list.ScreenSize};
+            drawFresh(fresh, x);
+            EXPECT_TRUE(SameBits(list.Vertices, fresh.Vertices)) << x;
+            return isRepeated;
+        };
+        const auto drawingsUntilKept = [&](float x) {
+            for (int drawings = 1; drawings <= 100; ++drawings) {
+                if (draw(x)) return drawings;
+            }
+            return 0;
+        };
+
+        for (int x = 0; x < moves; ++x) ASSERT_FALSE(draw(static_cast<float>(x) / 4));
+        EXPECT_LT(comparisons, moves / 4);
+        ASSERT_THAT(drawingsUntilKept(60), AllOf(Gt(0), Le(DrawingMemo::MaxRest + 4)));
+        for (int drawing = 0; drawing < 5; ++drawing) EXPECT_TRUE(draw(60));
+
+        // After standing still for a while, one change is soon over.
+        EXPECT_FALSE(draw(61));
+        EXPECT_THAT(drawingsUntilKept(61), AllOf(Gt(0), Le(4)));
+        EXPECT_FALSE(draw(60));
     }
 }
 

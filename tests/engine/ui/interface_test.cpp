@@ -96,6 +96,63 @@ children:
     }
 }
 
+TEST_F(Interface, AStillLabelIsDrawnAgainOnlyUntilSomethingThatShapesItChanges) {
+    const auto label = [](GameObject& object) { return object.GetComponent<Label>(); };
+    const std::vector<std::pair<std::string, std::function<void(GameObject&)>>> changes{
+        {"text", [&](GameObject& still) { label(still)->SetText("Hellp"); }},
+        {"colour",
+         [&](GameObject& still) {
+             label(still)->SetColor({1, 0, 0, 1});
+         }},
+        {"size",
+         [](GameObject& still) {
+             RectTransform::Of(still).SetSize({60, 50});
+         }},
+        {"place",
+         [](GameObject& still) {
+             RectTransform::Of(still).SetAnchoredPosition({30, 10});
+         }},
+        {"group", [](GameObject& still) { still.Parent()->GetComponent<CanvasGroup>()->SetAlpha(0.5F); }},
+        {"screen",
+         [this](GameObject&) {
+             player.Resize({1024, 768});
+             player.RunFrames(1);
+         }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        player.Resize({1280, 720});
+        const auto canvas = Make(R"(
+from: shell/ui/canvas
+children:
+  Group:
+    components: {RectTransform: {anchor: Stretch}, CanvasGroup: {}}
+    children:
+      Still: {components: {RectTransform: {size: [200, 50]}, Label: {text: Hello, wrap: true, outline: 2}}}
+)");
+        GameObject& still = *canvas->Find("Group/Still");
+        player.RunFrames(1);
+        for (int frame = 0; frame < 4; ++frame) player.Engine().Draw();
+        const std::vector<DrawList::Vertex> before = player.Engine().Draw().Vertices;
+        ASSERT_FALSE(before.empty());
+
+        change(still);
+        const std::vector<DrawList::Vertex> after = player.Engine().Draw().Vertices;
+        EXPECT_FALSE(SameBits(before, after));
+
+        // Hidden for a frame, it draws nothing; shown again, what it draws is what a copy never drawn before draws.
+        still.SetActive(false);
+        EXPECT_TRUE(player.Engine().Draw().Vertices.empty());
+        still.SetActive(true);
+        Instantiate(still, still.Parent());
+        const std::span<const DrawList::Vertex> both = player.Engine().Draw().Vertices;
+        ASSERT_EQ(both.size(), 2 * after.size());
+        EXPECT_TRUE(SameBits(both.first(after.size()), after));
+        EXPECT_TRUE(SameBits(both.last(after.size()), after));
+        DestroyImmediate(canvas);
+    }
+}
+
 TEST_F(Interface, RectanglesFollowTheScreenAndKeepTheirOffsets) {
     const auto canvas = Make(R"(
 from: shell/ui/canvas
