@@ -38,119 +38,92 @@ Rect BoundsOf(Ref<GameObject> object) { return RectTransform::Of(*object).WorldB
     return low ? IsNear(BoundsOf(object).Max, expected.Max, 0.01F) : low;
 }
 
-using Interface = EngineTest;
-
 bool SameBits(std::span<const DrawList::Vertex> a, std::span<const DrawList::Vertex> b) {
     return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size_bytes()) == 0;
 }
 
-TEST_F(Interface, AStillImageIsDrawnAgainOnlyUntilSomethingThatShapesItChanges) {
-    const auto image = [](GameObject& object) { return object.GetComponent<Image>(); };
-    const std::vector<std::pair<std::string, std::function<void(GameObject&)>>> changes{
-        {"fill", [&](GameObject& still) { image(still)->SetFill(0.5F); }},
-        {"colour",
-         [&](GameObject& still) {
-             image(still)->SetColor({1, 0, 0, 1});
-         }},
-        {"size",
-         [](GameObject& still) {
-             RectTransform::Of(still).SetSize({120, 50});
-         }},
-        {"place",
-         [](GameObject& still) {
-             RectTransform::Of(still).SetAnchoredPosition({30, 10});
-         }},
-        {"group", [](GameObject& still) { still.Parent()->GetComponent<CanvasGroup>()->SetAlpha(0.5F); }},
-        {"screen",
-         [this](GameObject&) {
-             player.Resize({1024, 768});
-             player.RunFrames(1);
-         }},
-    };
-    for (const auto& [name, change] : changes) {
-        SCOPED_TRACE(name);
-        player.Resize({1280, 720});
-        const auto canvas = Make(R"(
-from: shell/ui/canvas
-children:
-  Group:
-    components: {RectTransform: {anchor: Stretch}, CanvasGroup: {}}
-    children: {Still: {components: {RectTransform: {size: [100, 50]}, Image: {color: "#808080", fill: 0.8}}}}
-)");
-        GameObject& still = *canvas->Find("Group/Still");
-        player.RunFrames(1);
-        for (int frame = 0; frame < 4; ++frame) player.Engine().Draw();
-        const std::vector<DrawList::Vertex> before = player.Engine().Draw().Vertices;
+class Interface : public EngineTest {
+protected:
+    using Change = std::pair<std::string, std::function<void(GameObject&)>>;
 
-        change(still);
-        const std::vector<DrawList::Vertex> after = player.Engine().Draw().Vertices;
-        EXPECT_FALSE(SameBits(before, after));
-
-        // A copy has never been drawn: what it draws is worked out afresh.
-        Instantiate(still, still.Parent());
-        const std::span<const DrawList::Vertex> both = player.Engine().Draw().Vertices;
-        ASSERT_EQ(both.size(), 2 * after.size());
-        EXPECT_TRUE(SameBits(both.first(after.size()), after));
-        EXPECT_TRUE(SameBits(both.last(after.size()), after));
-        DestroyImmediate(canvas);
-    }
-}
-
-TEST_F(Interface, AStillLabelIsDrawnAgainOnlyUntilSomethingThatShapesItChanges) {
-    const auto label = [](GameObject& object) { return object.GetComponent<Label>(); };
-    const std::vector<std::pair<std::string, std::function<void(GameObject&)>>> changes{
-        {"text", [&](GameObject& still) { label(still)->SetText("Hellp"); }},
-        {"colour",
-         [&](GameObject& still) {
-             label(still)->SetColor({1, 0, 0, 1});
-         }},
-        {"size",
-         [](GameObject& still) {
-             RectTransform::Of(still).SetSize({60, 50});
-         }},
-        {"place",
-         [](GameObject& still) {
-             RectTransform::Of(still).SetAnchoredPosition({30, 10});
-         }},
-        {"group", [](GameObject& still) { still.Parent()->GetComponent<CanvasGroup>()->SetAlpha(0.5F); }},
-        {"screen",
-         [this](GameObject&) {
-             player.Resize({1024, 768});
-             player.RunFrames(1);
-         }},
-    };
-    for (const auto& [name, change] : changes) {
-        SCOPED_TRACE(name);
-        player.Resize({1280, 720});
-        const auto canvas = Make(R"(
+    /// Draws `still`, an object under a group of a canvas, until it is kept, then makes each change in turn, its own
+    /// and those that every drawing of the interface follows: the picture must change, hidden it must draw nothing, and
+    /// shown again it must draw what a copy never drawn before draws.
+    void ExpectEachChangeDrawnAfresh(const std::string& still, std::vector<Change> changes) {
+        changes.insert(changes.end(),
+                       {
+                           {"size",
+                            [](GameObject& it) {
+                                RectTransform::Of(it).SetSize({60, 50});
+                            }},
+                           {"place",
+                            [](GameObject& it) {
+                                RectTransform::Of(it).SetAnchoredPosition({30, 10});
+                            }},
+                           {"group", [](GameObject& it) { it.Parent()->GetComponent<CanvasGroup>()->SetAlpha(0.5F); }},
+                           {"screen",
+                            [this](GameObject&) {
+                                player.Resize({1024, 768});
+                                player.RunFrames(1);
+                            }},
+                       });
+        for (const auto& [name, change] : changes) {
+            SCOPED_TRACE(name);
+            player.Resize({1280, 720});
+            const auto canvas = Make(R"(
 from: shell/ui/canvas
 children:
   Group:
     components: {RectTransform: {anchor: Stretch}, CanvasGroup: {}}
     children:
-      Still: {components: {RectTransform: {size: [200, 50]}, Label: {text: Hello, wrap: true, outline: 2}}}
-)");
-        GameObject& still = *canvas->Find("Group/Still");
-        player.RunFrames(1);
-        for (int frame = 0; frame < 4; ++frame) player.Engine().Draw();
-        const std::vector<DrawList::Vertex> before = player.Engine().Draw().Vertices;
-        ASSERT_FALSE(before.empty());
+      Still: )" + still);
+            GameObject& drawn = *canvas->Find("Group/Still");
+            player.RunFrames(1);
+            for (int frame = 0; frame < 4; ++frame) player.Engine().Draw();
+            const std::vector<DrawList::Vertex> before = player.Engine().Draw().Vertices;
+            ASSERT_FALSE(before.empty());
 
-        change(still);
-        const std::vector<DrawList::Vertex> after = player.Engine().Draw().Vertices;
-        EXPECT_FALSE(SameBits(before, after));
+            change(drawn);
+            const std::vector<DrawList::Vertex> after = player.Engine().Draw().Vertices;
+            EXPECT_FALSE(SameBits(before, after));
 
-        // Hidden for a frame, it draws nothing; shown again, what it draws is what a copy never drawn before draws.
-        still.SetActive(false);
-        EXPECT_TRUE(player.Engine().Draw().Vertices.empty());
-        still.SetActive(true);
-        Instantiate(still, still.Parent());
-        const std::span<const DrawList::Vertex> both = player.Engine().Draw().Vertices;
-        ASSERT_EQ(both.size(), 2 * after.size());
-        EXPECT_TRUE(SameBits(both.first(after.size()), after));
-        EXPECT_TRUE(SameBits(both.last(after.size()), after));
-        DestroyImmediate(canvas);
+            drawn.SetActive(false);
+            EXPECT_TRUE(player.Engine().Draw().Vertices.empty());
+            drawn.SetActive(true);
+            Instantiate(drawn, drawn.Parent());
+            const std::span<const DrawList::Vertex> both = player.Engine().Draw().Vertices;
+            ASSERT_EQ(both.size(), 2 * after.size());
+            EXPECT_TRUE(SameBits(both.first(after.size()), after));
+            EXPECT_TRUE(SameBits(both.last(after.size()), after));
+            DestroyImmediate(canvas);
+        }
     }
+};
+
+TEST_F(Interface, AStillImageIsDrawnAgainOnlyUntilSomethingThatShapesItChanges) {
+    const auto image = [](GameObject& object) { return object.GetComponent<Image>(); };
+    ExpectEachChangeDrawnAfresh(
+        R"({components: {RectTransform: {size: [100, 50]}, Image: {color: "#808080", fill: 0.8}}})",
+        {
+            {"fill", [&](GameObject& still) { image(still)->SetFill(0.5F); }},
+            {"colour",
+             [&](GameObject& still) {
+                 image(still)->SetColor({1, 0, 0, 1});
+             }},
+        });
+}
+
+TEST_F(Interface, AStillLabelIsDrawnAgainOnlyUntilSomethingThatShapesItChanges) {
+    const auto label = [](GameObject& object) { return object.GetComponent<Label>(); };
+    ExpectEachChangeDrawnAfresh(
+        "{components: {RectTransform: {size: [200, 50]}, Label: {text: Hello, wrap: true, outline: 2}}}",
+        {
+            {"text", [&](GameObject& still) { label(still)->SetText("Hellp"); }},
+            {"colour",
+             [&](GameObject& still) {
+                 label(still)->SetColor({1, 0, 0, 1});
+             }},
+        });
 }
 
 TEST_F(Interface, RectanglesFollowTheScreenAndKeepTheirOffsets) {
