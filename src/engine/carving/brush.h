@@ -55,6 +55,7 @@ public:
 
 private:
     friend class BrushOfFour;
+    friend class BrushOfEight;
 
     static constexpr int Full = 255;
 

@@ -81,12 +81,11 @@ void MarkAhead::PressBand(int band) {
     Gained[band] = Pixels->PressAhead(Mark, TexelsToWorld, rows, before);
 }
 
-void MarkAhead::PressFresh() {
+void MarkAhead::CopyFresh() {
     Fresh = std::make_unique<Carving>(*Picture);
     Pixels = Fresh.get();
     Area = Fresh->Reach(Mark, TexelsToWorld);
     Gained.assign(BandCount(), 0);
-    for (int band = 0; band < BandCount(); ++band) PressBand(band);
 }
 
 void CarvableSprite::Take(StampMark mark, const Affine& markToWorld, MarkAhead* plan) {

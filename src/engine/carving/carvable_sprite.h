@@ -17,7 +17,8 @@ class CarvableSprite;
 /// A mark that a `CarvableSprite` has been given to press ahead, on its pixels in place, in bands of rows that may be
 /// pressed side by side on any threads. Until the sprite takes the mark with it, or gives it up, it keeps the pixels'
 /// count as it was and puts the pixels back whenever something would read them. A sprite without pixels of its own
-/// has the mark pressed on a fresh copy of its picture, in one piece, which it adopts when it takes the mark.
+/// has the mark pressed on a fresh copy of its picture, which it adopts when it takes the mark: the copy comes first,
+/// then its bands.
 struct MarkAhead {
     static constexpr int BandRows = 16;
 
@@ -25,7 +26,8 @@ struct MarkAhead {
     int BandCount() const { return (Area.Height + BandRows - 1) / BandRows; }
     std::size_t Bytes() const { return sizeof(Rgba) * Area.Width * Area.Height; }
     void PressBand(int band);
-    void PressFresh();
+    /// Makes the fresh copy and finds the bands to press on it.
+    void CopyFresh();
 
     CarvableSprite* Sprite = nullptr;  // until it takes the mark or gives it up
     std::uint64_t Edition = 0;         // of its pixels, when planned

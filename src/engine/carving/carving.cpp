@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -10,6 +11,7 @@
 
 #include "engine/carving/affine_inverse.h"
 #include "engine/carving/brush.h"
+#include "engine/carving/brush_eight.h"
 #include "engine/carving/brush_four.h"
 #include "engine/carving/convex_hull.h"
 
@@ -132,6 +134,28 @@ public:
         }
 #endif
 
+#if defined(TARVELO_EIGHT_AT_ONCE)
+        /// The same for eight columns.
+        TARVELO_EIGHT_AT_ONCE __m256i CoversOfEight(int x, ColumnSpan span) const {
+            const __m256i columns = _mm256_add_epi32(_mm256_set1_epi32(x), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+            const __m256 centres = _mm256_add_ps(_mm256_cvtepi32_ps(columns), _mm256_set1_ps(0.5F));
+            const __m256i shapeX = _mm256_cvttps_epi32(_mm256_add_ps(
+                _mm256_set1_ps(_toShape.Origin.X),
+                _mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(_toShape.AxisX.X), centres), _mm256_set1_ps(_alongRow.X))));
+            const __m256i shapeY = _mm256_cvttps_epi32(_mm256_add_ps(
+                _mm256_set1_ps(_toShape.Origin.Y),
+                _mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(_toShape.AxisX.Y), centres), _mm256_set1_ps(_alongRow.Y))));
+            // Only the columns within `span` are read: the others may lie anywhere.
+            const __m256i within = _mm256_andnot_si256(_mm256_cmpgt_epi32(_mm256_set1_epi32(span.first), columns),
+                                                       _mm256_cmpgt_epi32(_mm256_set1_epi32(span.second), columns));
+            const __m256i at =
+                _mm256_add_epi32(_mm256_mullo_epi32(shapeY, _mm256_set1_epi32(static_cast<int>(_width))), shapeX);
+            const __m256i texels = _mm256_mask_i32gather_epi32(
+                _mm256_setzero_si256(), reinterpret_cast<const int*>(_texels), at, within, sizeof(Rgba));
+            return _mm256_srli_epi32(texels, 24);
+        }
+#endif
+
     private:
         /// Exactly what `Affine::Point` makes of the texel's centre, worked out with the row's share kept.
         Vec2 PointAt(int x) const {
@@ -164,6 +188,45 @@ private:
     const Pixmap& _shape;
     Affine _toShape;
 };
+
+#if defined(TARVELO_EIGHT_AT_ONCE)
+/// Presses one row's columns from `x` on, eight at a time while eight fit before `to`, exactly as `Carving::PressAs`
+/// presses them four at a time. Column `x` is at `row[x - left]`. Returns the column where it stopped, and adds the
+/// solid texels gained, those of at least `faintestSolid` alpha, to `gained`.
+template <StampPaint Paint>
+TARVELO_EIGHT_AT_ONCE int PressEightAtOnce(const Brush& brush, const ShapeReader::Row& shapeRow, ColumnSpan inShape,
+                                           const ShapeReader::Row& grownRow, ColumnSpan inGrown, Rgba* row, int left,
+                                           const Rgba* originalRow, int x, int to, int faintestSolid, int& gained) {
+    constexpr bool HasRim = Paint == StampPaint::CutMinRGB;
+    const BrushOfEight eight(brush);
+    const __m256i zero = _mm256_setzero_si256();
+    // A test's true is -1 in its lane.
+    const __m256i faintest = _mm256_set1_epi32(faintestSolid - 1);
+    __m256i gainedInLanes = zero;
+    for (; x + 8 <= to; x += 8) {
+        Rgba* const texels = row + (x - left);
+        const __m256i before = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(texels));
+        const __m256i isGap = _mm256_cmpeq_epi32(_mm256_srli_epi32(before, 24), zero);
+        if (_mm256_movemask_epi8(isGap) == -1) continue;
+        const __m256i cover = shapeRow.CoversOfEight(x, inShape);
+        const __m256i rim = HasRim ? grownRow.CoversOfEight(x, inGrown) : zero;
+        const __m256i untouched = _mm256_or_si256(isGap, _mm256_cmpeq_epi32(_mm256_or_si256(cover, rim), zero));
+        const __m256i untouchedOnes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(originalRow + x));
+        const __m256i painted = eight.Painted<Paint>(before, untouchedOnes, cover, rim);
+        const __m256i after = _mm256_blendv_epi8(painted, before, untouched);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(texels), after);
+        gainedInLanes = _mm256_add_epi32(
+            _mm256_sub_epi32(gainedInLanes, _mm256_cmpgt_epi32(_mm256_srli_epi32(after, 24), faintest)),
+            _mm256_cmpgt_epi32(_mm256_srli_epi32(before, 24), faintest));
+    }
+    alignas(32) std::array<std::int32_t, 8> lanes{};
+    _mm256_store_si256(reinterpret_cast<__m256i*>(lanes.data()), gainedInLanes);
+    for (const std::int32_t lane : lanes) gained += lane;
+    return x;
+}
+#endif
+
+std::atomic<bool> isEightAtOnceAllowed = true;
 
 PixelRect TexelsUnder(const Rect& area, const Pixmap& picture) {
     const Rect inside = area.Intersection({{}, SizeOf(picture)});
@@ -207,6 +270,8 @@ int Carving::CountSolid(std::span<const Rgba> texels) {
     for (; i < texels.size(); ++i) count += IsSolid(texels[i]);
     return count;
 }
+
+void Carving::AllowEightAtOnce(bool allowed) { isEightAtOnceAllowed.store(allowed, std::memory_order_relaxed); }
 
 float Carving::AlphaRatio() const {
     return static_cast<float>(_solidCount) / static_cast<float>(std::max(_wholeSolidCount, 1));
@@ -277,6 +342,9 @@ int Carving::PressAs(const StampMark& mark, const Affine& windowToWorld, PixelRe
 #if defined(__SSE2__)
     const BrushOfFour four(brush);
 #endif
+#if defined(TARVELO_EIGHT_AT_ONCE)
+    const bool eightAtOnce = CanPaintEightAtOnce() && isEightAtOnceAllowed.load(std::memory_order_relaxed);
+#endif
 
     // The rows and columns below lie inside both pictures: `area` is clipped to this one, which is a window of the
     // whole.
@@ -297,6 +365,14 @@ int Carving::PressAs(const StampMark& mark, const Affine& windowToWorld, PixelRe
         const auto [from, to] = HasRim ? Joined(inShape, inGrown) : inShape;
         const auto within = [](int x, ColumnSpan span) { return x >= span.first && x < span.second; };
         int x = from;
+#if defined(TARVELO_EIGHT_AT_ONCE)
+        if constexpr (PaintsFourAtOnce<Paint>) {
+            if (eightAtOnce) {
+                x = PressEightAtOnce<Paint>(brush, shapeRow, inShape, grownRow, inGrown, row, area.X, originalRow, x,
+                                            to, FaintestSolid, gained);
+            }
+        }
+#endif
 #if defined(__SSE2__)
         if constexpr (PaintsFourAtOnce<Paint>) {
             for (; x + 4 <= to; x += 4) {

@@ -35,6 +35,10 @@ public:
     float AlphaRatio() const;
     int SolidCount() const { return _solidCount; }
 
+    /// Presses paint eight texels at once where the processor can. Turned off, they paint the very same texels, four at
+    /// a time. For comparing the two.
+    static void AllowEightAtOnce(bool allowed);
+
     /// Applies a mark that lies at `toWorld` of the texels. Returns the part of `Pixels` under it, changed or not.
     PixelRect Press(const StampMark& mark, const Affine& toWorld);
 

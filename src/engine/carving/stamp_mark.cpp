@@ -38,22 +38,23 @@ public:
                 bytes += _plans[i].Bytes();
             }
             _before = std::make_unique_for_overwrite<std::byte[]>(bytes);
-            std::vector<std::pair<std::size_t, int>> bands;
-            for (std::size_t plan = 0, at = 0; plan < _plans.size(); at += _plans[plan++].Bytes()) {
-                if (!_plans[plan].IsFresh()) _plans[plan].Before = _before.get() + at;
-                if (_plans[plan].IsFresh()) bands.emplace_back(plan, WholePlan);
-                for (int band = 0; band < _plans[plan].BandCount(); ++band) bands.emplace_back(plan, band);
+            // A fresh copy is the longest piece, so the copies go first and the other layers' bands beside them. The
+            // bands of the fresh copies follow, spread out in turn.
+            std::vector<Piece> pieces;
+            for (std::size_t plan = 0; plan < _plans.size(); ++plan) {
+                if (_plans[plan].IsFresh()) pieces.push_back({plan, WholePlan});
             }
-            WorkerThreads().Share(bands.size(), [&](std::size_t i) {
-                MarkAhead& plan = _plans[bands[i].first];
-                if (bands[i].second != WholePlan) return plan.PressBand(bands[i].second);
-                // A copy that cannot be made is left to the layer's turn, which fails as it always did.
-                try {
-                    plan.PressFresh();
-                } catch (const std::exception&) {
-                    plan.Fresh.reset();
-                }
-            });
+            for (std::size_t plan = 0, at = 0; plan < _plans.size(); at += _plans[plan++].Bytes()) {
+                if (_plans[plan].IsFresh()) continue;
+                _plans[plan].Before = _before.get() + at;
+                AddBands(plan, pieces);
+            }
+            Press(pieces);
+            pieces.clear();
+            for (std::size_t plan = 0; plan < _plans.size(); ++plan) {
+                if (_plans[plan].Fresh) AddBands(plan, pieces);
+            }
+            Press(pieces);
         } catch (...) {
             GiveUp();
             throw;
@@ -78,6 +79,30 @@ public:
 
 private:
     static constexpr int WholePlan = -1;
+
+    /// A band of a plan, or its whole plan: a fresh copy.
+    struct Piece {
+        std::size_t Plan = 0;
+        int Band = WholePlan;
+    };
+
+    void AddBands(std::size_t plan, std::vector<Piece>& pieces) const {
+        for (int band = 0; band < _plans[plan].BandCount(); ++band) pieces.push_back({plan, band});
+    }
+
+    void Press(const std::vector<Piece>& pieces) {
+        WorkerThreads().Share(pieces.size(), [&](std::size_t i) {
+            MarkAhead& plan = _plans[pieces[i].Plan];
+            if (pieces[i].Band != WholePlan) return plan.PressBand(pieces[i].Band);
+            // A copy that cannot be made is left to the layer's turn, which fails as it always did.
+            try {
+                plan.CopyFresh();
+            } catch (const std::exception&) {
+                plan.Fresh.reset();
+                plan.Pixels = nullptr;
+            }
+        });
+    }
 
     void GiveUp() {
         for (MarkAhead& plan : _plans) {

@@ -1,5 +1,8 @@
 #include "engine/carving/carving.h"
 
+#include <cstdint>
+#include <random>
+
 #include "engine/carving/carvable_sprite.h"
 #include "engine/carving/fracturer.h"
 #include "engine/carving/mass_calculator.h"
@@ -117,6 +120,44 @@ TEST_F(CarvingTest, ATurnedMarkReachesEveryTexelUnderItAndItsRim) {
         EXPECT_NEAR(sprite->AlphaRatio(), 1 - 4 * Half * Half, 0.003F) << angle;
         DestroyImmediate(sprite->Object());
     }
+}
+
+TEST_F(CarvingTest, PressingEightTexelsAtOnceLeavesWhatFourAtOnceLeave) {
+    // A blot of many strengths as the shape, and a picture of every alpha, gaps and faint texels included.
+    WriteContent("blot.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="37" height="29">
+                                <circle cx="18" cy="14" r="13" fill="#000" fill-opacity="0.6"/>
+                                <rect x="3" y="9" width="31" height="6" fill="#000"/>
+                                <circle cx="25" cy="8" r="5" fill="#000" fill-opacity="0.15"/></svg>)");
+    std::mt19937 random(7);
+    const auto byte = [&] { return static_cast<std::uint8_t>(random() % 4 == 0 ? 0 : random()); };
+    Pixmap picture(97, 83);
+    for (Rgba& texel : picture.Pixels) {
+        const std::uint8_t alpha = byte();
+        const auto channel = [&] { return static_cast<std::uint8_t>(alpha == 0 ? 0 : random() % (alpha + 1)); };
+        texel = {channel(), channel(), channel(), alpha};
+    }
+    const Affine toWorld = Pose::From({0.1F, -0.2F}, 17, {0.011F, -0.013F}).Matrix();
+    const auto at = [&](float from, float to) { return std::uniform_real_distribution(from, to)(random); };
+
+    Carving eights(picture);
+    Carving fours(picture);
+    for (int round = 0; round < 300; ++round) {
+        const StampPaint paint = round % 2 == 0 ? StampPaint::CutMinRGB : StampPaint::SubtractInvColor;
+        const StampMark mark{paint,
+                             toWorld.Point({at(-10, 107), at(-10, 93)}),
+                             {at(0.02F, 1.2F), at(0.02F, 1.2F)},
+                             at(0, 360),
+                             Sprite::Load("blot"),
+                             {at(0, 1), at(0, 1), at(0, 1), at(0.05F, 1)}};
+        Carving::AllowEightAtOnce(true);
+        const PixelRect area = eights.Press(mark, toWorld);
+        Carving::AllowEightAtOnce(false);
+        fours.Press(mark, toWorld);
+        ASSERT_EQ(eights.Pixels().Pixels, fours.Pixels().Pixels) << "mark " << round << ", " << area.Width << " wide";
+        ASSERT_EQ(eights.SolidCount(), fours.SolidCount()) << "mark " << round;
+    }
+    Carving::AllowEightAtOnce(true);
+    EXPECT_LT(eights.SolidCount(), Carving(picture).SolidCount() / 2);
 }
 
 TEST_F(CarvingTest, APictureThatCanBeWoundedIsRasterisedAsItsFileLoads) {
