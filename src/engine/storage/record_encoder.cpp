@@ -47,11 +47,6 @@ void RecordEncoder::Encode(const std::string& text) {
     _out.PutText(text);
 }
 
-void RecordEncoder::Refer(Later later) {
-    later.Spot = _out.PutSpace(RecordType::MemberReference);
-    _later.push_back(later);
-}
-
 void RecordEncoder::EmitLater(std::size_t mark) {
     // What each emitted record refers to is added behind it and emitted before the next, as the graph numbers it.
     for (std::size_t next = mark; next < _later.size(); ++next) {
@@ -105,7 +100,7 @@ void RecordEncoder::EmitRecord(Id id, const Plan& plan, const void* record) {
             step.Encode(*this, target);
         }
     }
-    EmitLater(mark);
+    if (_later.size() > mark) EmitLater(mark);
 }
 
 void RecordEncoder::PutRecordStart(Id id, const Plan& plan) {

@@ -221,12 +221,12 @@ public:
 
     template <class Record>
     void Encode(const Nested<Record>& record) {
-        Refer({&record, &EmitNested<Record>, record.IsShared() ? &*record : nullptr});
+        Refer(&record, &EmitNested<Record>, record.IsShared() ? &*record : nullptr);
     }
 
     template <detail::StoredList List>
     void Encode(const List& items) {
-        Refer({&items, &EmitList<List>, nullptr});
+        Refer(&items, &EmitList<List>, nullptr);
     }
 
 private:
@@ -234,9 +234,11 @@ private:
 
     /// A text, record or list that a value refers to. It is numbered, and written, once all that comes before it in
     /// the graph's numbering has been.
+    using Emitter = void (*)(RecordEncoder& encoder, const void* target, Id id);
+
     struct Later {
         const void* Target = nullptr;
-        void (*Emit)(RecordEncoder& encoder, const void* target, Id id) = nullptr;  // none for a text, already written
+        Emitter Emit = nullptr;        // none for a text, already written
         const void* Shared = nullptr;  // a shared record's address, as a record referred to twice is written once
         std::size_t Spot = 0;          // of its number
     };
@@ -276,7 +278,7 @@ private:
         encoder.PutListStart(id, ItemTypeOf<List>(), static_cast<std::int32_t>(items.size()));
         encoder._valuesStart = mark;
         for (const auto& item : items) encoder.Encode(item);
-        encoder.EmitLater(mark);
+        if (encoder._later.size() > mark) encoder.EmitLater(mark);
     }
 
     template <class List>
@@ -288,7 +290,11 @@ private:
     /// The plan of the members' type; with a record, also where its members lie in it.
     static Plan& PlanOf(const RecordMembers& members, const void* record = nullptr, std::size_t size = 0);
 
-    void Refer(Later later);
+    /// Room for the number of what a value refers to, which is written later.
+    void Refer(const void* target, Emitter emit, const void* shared) {
+        _later.push_back({target, emit, shared, _out.PutSpace(format::RecordType::MemberReference)});
+    }
+
     void EmitLater(std::size_t mark);
     void EmitRecord(Id id, const Plan& plan, const void* record);
     void PutRecordStart(Id id, const Plan& plan);

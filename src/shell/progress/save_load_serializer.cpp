@@ -10,12 +10,12 @@ using namespace engine;
 
 namespace {
 
-Cipher CheckedCipher(const std::string& key, const std::string& iv) {
+RewritingCipher CheckedCipher(const std::string& key, const std::string& iv) {
     if (key.size() != CipherKeySize || iv.size() != CipherIVSize) {
         throw std::invalid_argument(
             fmt::format("save_key needs {} characters and save_iv {}", CipherKeySize, CipherIVSize));
     }
-    return Cipher(key, iv);
+    return RewritingCipher(Cipher(key, iv));
 }
 
 }  // namespace
@@ -27,8 +27,7 @@ SaveLoadSerializer::SaveLoadSerializer(std::string encryptKey, std::string encry
 
 void SaveLoadSerializer::Write(const RecordMembers& root, const std::filesystem::path& filePath) const {
     try {
-        _cipher.Encipher(_encoder.BytesOf(root), _enciphered);
-        ReplaceFile(filePath, _enciphered);
+        ReplaceFile(filePath, _cipher.Encipher(_encoder.BytesOf(root)));
     } catch (const std::exception&) {
         LogError("Failed to save data!");
     }

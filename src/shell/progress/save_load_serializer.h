@@ -34,10 +34,10 @@ private:
 
     std::string _encryptKey;
     std::string _encryptIV;
-    engine::Cipher _cipher;  // with the two, made ready once for every save
-    // Both keep what they learnt and their room from one save to the next.
+    // With the two, made ready once for every save. Both keep what they learnt and their room from one save to the
+    // next.
+    mutable engine::RewritingCipher _cipher;
     mutable engine::RecordEncoder _encoder;
-    mutable std::string _enciphered;
 };
 
 }  // namespace tarvelo::shell
