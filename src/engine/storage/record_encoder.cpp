@@ -17,6 +17,20 @@ RecordEncoder::RecordEncoder(RecordEncoder&&) noexcept = default;
 RecordEncoder& RecordEncoder::operator=(RecordEncoder&&) noexcept = default;
 
 std::string_view RecordEncoder::BytesOf(const RecordMembers& root) {
+    const Id rootId = Begin();
+    PutRecordStart(rootId, PlanOf(root));
+    _valuesStart = 0;
+    for (const RecordMembers::Member& member : root._members) member.Encode(*this, member.Target);
+    EmitLater(0);
+    return End();
+}
+
+std::string_view RecordEncoder::BytesOf(const Plan& plan, const void* root) {
+    EmitRecord(Begin(), plan, root);
+    return End();
+}
+
+RecordEncoder::Id RecordEncoder::Begin() {
     ++_calls;
     _out.Clear();
     _laterCount = 0;
@@ -28,10 +42,10 @@ std::string_view RecordEncoder::BytesOf(const RecordMembers& root) {
     _out.Put(RecordType::BinaryLibrary);
     _out.PutLibrary();
     _out.PutText(LibraryName);
-    PutRecordStart(rootId, PlanOf(root));
-    _valuesStart = 0;
-    for (const RecordMembers::Member& member : root._members) member.Encode(*this, member.Target);
-    EmitLater(0);
+    return rootId;
+}
+
+std::string_view RecordEncoder::End() {
     _out.Put(RecordType::MessageEnd);
     _out.SetLibrary(_idCount + 1);
     return _out.Bytes();

@@ -77,6 +77,11 @@ concept StoredList = !std::same_as<T, std::string> && requires(T list) {
 };
 
 template <class T>
+concept ListsMembers = requires(T record, RecordMembers& members) {
+    record.ListMembers(members);
+};
+
+template <class T>
 inline constexpr bool IsNested = false;
 
 template <class Record>
@@ -215,6 +220,13 @@ public:
     /// The bytes stay valid until the next call.
     std::string_view BytesOf(const RecordMembers& root);
 
+    /// The same for a record itself: its type's members are listed once, and then written as its plan lays them out.
+    template <detail::ListsMembers Record>
+    std::string_view BytesOf(Record& root) {
+        static const Plan& plan = PlanOf(RecordMembers::Of(root), &root, sizeof root);
+        return BytesOf(plan, &root);
+    }
+
     template <class T>
     void Encode(const T& value) {
         if constexpr (std::is_enum_v<T>) {
@@ -336,6 +348,9 @@ private:
         _later[_laterCount++] = later;
     }
 
+    std::string_view BytesOf(const Plan& plan, const void* root);
+    Id Begin();
+    std::string_view End();
     void GrowLater();
     void EmitLater(std::size_t mark);
     void EmitRecord(Id id, const Plan& plan, const void* record);

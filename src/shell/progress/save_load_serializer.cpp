@@ -25,13 +25,11 @@ SaveLoadSerializer::SaveLoadSerializer(std::string encryptKey, std::string encry
       _encryptIV(std::move(encryptIV)),
       _cipher(CheckedCipher(_encryptKey, _encryptIV)) {}
 
-void SaveLoadSerializer::Write(const RecordMembers& root, const std::filesystem::path& filePath) const {
-    try {
-        ReplaceFile(filePath, _cipher.Encipher(_encoder.BytesOf(root)));
-    } catch (const std::exception&) {
-        LogError("Failed to save data!");
-    }
+void SaveLoadSerializer::Write(std::string_view bytes, const std::filesystem::path& filePath) const {
+    ReplaceFile(filePath, _cipher.Encipher(bytes));
 }
+
+void SaveLoadSerializer::LogFailedSave() { LogError("Failed to save data!"); }
 
 bool SaveLoadSerializer::Read(const RecordMembers& root, const std::filesystem::path& filePath) const {
     try {
