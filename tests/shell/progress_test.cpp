@@ -129,6 +129,35 @@ TEST_F(Saves, RecordsAreWrittenAsTheirGraphIsEncoded) {
     expectSameBytes("fresh once more");
 }
 
+// Each save enciphers again only what changed since the one before; the file must be that of a save from nothing.
+TEST_F(Saves, EachSaveOfAPlayedGameIsTheFileOfASaveFromNothing) {
+    SaveLoadService saves;
+    SessionProgressService progress(saves);
+    const auto expectFileFromNothing = [&](std::string_view state) {
+        const RecordMembers members = RecordMembers::Of(saves.GameData);
+        EXPECT_EQ(ReadFile(progressFile), Enciphered(EncodeGraph(RecordWriter::GraphOf(members)))) << state;
+    };
+
+    expectFileFromNothing("fresh");
+    for (int coins = 1; coins <= 3; ++coins) {
+        progress.SetCoinsCount(coins * 100);
+        expectFileFromNothing("a coin landed");
+    }
+    Play(saves.GameData);
+    saves.SaveProgress();
+    expectFileFromNothing("played");
+    saves.SaveSettings();
+    progress.SetCoinsCount(7);
+    expectFileFromNothing("a coin after the settings were saved");
+    GrimholdZData run = progress.EventGrimholdZData();
+    run.DoorsData->Doors.clear();
+    progress.SetEventGrimholdZData(run);
+    expectFileFromNothing("shorter");
+    saves.GameData.EventsGUIDsData->GUIDs.emplace_back(50, 'z');
+    progress.SetCoinsCount(8);
+    expectFileFromNothing("longer");
+}
+
 TEST_F(Saves, AMissingMemberKeepsItsDefaultAndAForeignRecordIsRefused) {
     const auto record = [](std::string name, RecordGraph::Value music) {
         const auto kind = std::holds_alternative<bool>(music) ? RecordGraph::Kind::Bool : RecordGraph::Kind::Int;

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <condition_variable>
 #include <cstdio>
 #include <fstream>
@@ -67,6 +68,16 @@ private:
     std::thread _closer;
 };
 
+bool WriteAll(int descriptor, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
 }  // namespace
 
 std::string ReadFile(const std::filesystem::path& file) {
@@ -80,18 +91,19 @@ std::string ReadFile(const std::filesystem::path& file) {
 }
 
 void ReplaceFile(const std::filesystem::path& file, std::string_view bytes) {
-    // Plain C streams, unbuffered, and C names: a file stream sets up a locale and a buffer of its own, and a path
-    // parses itself again, which costs a small file more than its bytes do. The folder is made only when it is missing.
+    // The system's own calls, and C names: a stream sets up a buffer of its own, and a path parses itself again, which
+    // costs a small file more than its bytes do. The folder is made only when it is missing.
     const std::string& name = file.native();
     const std::string temporary = name + ".tmp";
-    std::FILE* stream = std::fopen(temporary.c_str(), "wb");
-    if (stream == nullptr && file.has_parent_path()) {
+    constexpr int NewFile = O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC;
+    constexpr mode_t Everyone = 0666;  // as the process's mask allows
+    int descriptor = ::open(temporary.c_str(), NewFile, Everyone);
+    if (descriptor < 0 && file.has_parent_path()) {
         std::filesystem::create_directories(file.parent_path());
-        stream = std::fopen(temporary.c_str(), "wb");
+        descriptor = ::open(temporary.c_str(), NewFile, Everyone);
     }
-    if (stream != nullptr) std::setvbuf(stream, nullptr, _IONBF, 0);
-    bool isWritten = stream != nullptr && std::fwrite(bytes.data(), 1, bytes.size(), stream) == bytes.size();
-    if (stream != nullptr) isWritten = std::fclose(stream) == 0 && isWritten;
+    bool isWritten = descriptor >= 0 && WriteAll(descriptor, bytes);
+    if (descriptor >= 0) isWritten = ::close(descriptor) == 0 && isWritten;
 
     // Opened without waiting, in case the name is something other than a plain file.
     const int oldCopy = isWritten ? ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK) : -1;

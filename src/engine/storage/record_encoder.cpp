@@ -17,9 +17,23 @@ RecordEncoder::RecordEncoder(RecordEncoder&&) noexcept = default;
 RecordEncoder& RecordEncoder::operator=(RecordEncoder&&) noexcept = default;
 
 std::string_view RecordEncoder::BytesOf(const RecordMembers& root) {
+    const Id rootId = Begin();
+    PutRecordStart(rootId, PlanOf(root));
+    _valuesStart = 0;
+    for (const RecordMembers::Member& member : root._members) member.Encode(*this, member.Target);
+    EmitLater(0);
+    return End();
+}
+
+std::string_view RecordEncoder::BytesOf(const Plan& plan, const void* root) {
+    EmitRecord(Begin(), plan, root);
+    return End();
+}
+
+RecordEncoder::Id RecordEncoder::Begin() {
     ++_calls;
     _out.Clear();
-    _later.clear();
+    _laterCount = 0;
     _writtenCount = 0;
     _idCount = 0;
 
@@ -28,10 +42,10 @@ std::string_view RecordEncoder::BytesOf(const RecordMembers& root) {
     _out.Put(RecordType::BinaryLibrary);
     _out.PutLibrary();
     _out.PutText(LibraryName);
-    PutRecordStart(rootId, PlanOf(root));
-    _valuesStart = 0;
-    for (const RecordMembers::Member& member : root._members) member.Encode(*this, member.Target);
-    EmitLater(0);
+    return rootId;
+}
+
+std::string_view RecordEncoder::End() {
     _out.Put(RecordType::MessageEnd);
     _out.SetLibrary(_idCount + 1);
     return _out.Bytes();
@@ -39,37 +53,41 @@ std::string_view RecordEncoder::BytesOf(const RecordMembers& root) {
 
 void RecordEncoder::Encode(const std::string& text) {
     // Before anything else that the record or list refers to, a text is simply next in the numbering.
-    if (_later.size() == _valuesStart) {
+    if (_laterCount == _valuesStart) {
         _out.Put(RecordType::BinaryObjectString, ++_idCount);
     } else {
-        _later.push_back({.Spot = _out.PutSpace(RecordType::BinaryObjectString)});
+        AddLater({.Spot = _out.PutSpace(RecordType::BinaryObjectString)});
     }
     _out.PutText(text);
 }
 
-void RecordEncoder::Refer(Later later) {
-    later.Spot = _out.PutSpace(RecordType::MemberReference);
-    _later.push_back(later);
-}
-
 void RecordEncoder::EmitLater(std::size_t mark) {
     // What each emitted record refers to is added behind it and emitted before the next, as the graph numbers it.
-    for (std::size_t next = mark; next < _later.size(); ++next) {
+    for (std::size_t next = mark; next < _laterCount; ++next) {
         const Later later = _later[next];
-        if (later.Shared != nullptr) {
-            Written& slot = WrittenSlot(later.Shared);
-            if (slot.Call == _calls) {
-                _out.PutAt(later.Spot, slot.Number);
-                continue;
-            }
-            slot = {later.Shared, _idCount + 1, _calls};
-            ++_writtenCount;
+        if (later.Emit != nullptr) {
+            later.Emit(*this, later.Target, later.Spot);
+        } else {
+            Number(later.Spot);
         }
-        const Id id = ++_idCount;
-        _out.PutAt(later.Spot, id);
-        if (later.Emit != nullptr) later.Emit(*this, later.Target, id);
     }
-    _later.resize(mark);
+    _laterCount = mark;
+}
+
+void RecordEncoder::GrowLater() {
+    constexpr std::size_t FirstRoom = 64;
+    _later.resize(std::max(FirstRoom, 2 * _later.size()));
+}
+
+bool RecordEncoder::IsWrittenAlready(const void* record, std::size_t spot) {
+    Written& slot = WrittenSlot(record);
+    if (slot.Call == _calls) {
+        _out.PutAt(spot, slot.Number);
+        return true;
+    }
+    slot = {record, _idCount + 1, _calls};
+    ++_writtenCount;
+    return false;
 }
 
 RecordEncoder::Written& RecordEncoder::WrittenSlot(const void* record) {
@@ -90,7 +108,7 @@ RecordEncoder::Written& RecordEncoder::WrittenSlot(const void* record) {
 }
 
 void RecordEncoder::EmitRecord(Id id, const Plan& plan, const void* record) {
-    const std::size_t mark = _later.size();
+    const std::size_t mark = _laterCount;
     PutRecordStart(id, plan);
     _valuesStart = mark;
     for (const Plan::Step& step : plan.Steps) {
@@ -101,11 +119,13 @@ void RecordEncoder::EmitRecord(Id id, const Plan& plan, const void* record) {
             _out.Put(raw);
         } else if (step.RawSize == sizeof(bool)) {
             _out.Put(*target);
+        } else if (step.Emit != nullptr) {
+            Refer(target, step.Emit);
         } else {
             step.Encode(*this, target);
         }
     }
-    EmitLater(mark);
+    if (_laterCount > mark) EmitLater(mark);
 }
 
 void RecordEncoder::PutRecordStart(Id id, const Plan& plan) {
@@ -149,7 +169,7 @@ RecordEncoder::Plan& RecordEncoder::PlanOf(const RecordMembers& members, const v
             const std::ptrdiff_t offset = static_cast<const char*>(member.Target) - static_cast<const char*>(record);
             if (offset < 0 || offset >= std::ptrdiff_t(size))
                 throw std::logic_error("a record lists what is not its own");
-            plan->Steps.push_back({offset, member.Encode, member.RawSize});
+            plan->Steps.push_back({offset, member.Encode, member.Emit, member.RawSize});
         }
     }
     return *plan;

@@ -56,6 +56,8 @@ private:
         RecordGraph::Value (*Write)(RecordWriter& writer, const void* target);
         void (*Read)(RecordReader& reader, const RecordGraph::Value& value, void* target);
         void (*Encode)(RecordEncoder& encoder, const void* target);
+        // Of a record or list that the value refers to, which is written later; or none.
+        void (*Emit)(RecordEncoder& encoder, const void* target, std::size_t spot);
         std::uint8_t RawSize;  // of a value that is written as it lies in memory, or 0
     };
 
@@ -73,6 +75,17 @@ template <class T>
 concept StoredList = !std::same_as<T, std::string> && requires(T list) {
     list.insert(list.end(), *list.begin());
 };
+
+template <class T>
+concept ListsMembers = requires(T record, RecordMembers& members) {
+    record.ListMembers(members);
+};
+
+template <class T>
+inline constexpr bool IsNested = false;
+
+template <class Record>
+inline constexpr bool IsNested<Nested<Record>> = true;
 
 template <class T>
 RecordGraph::Type StoredTypeOf() {
@@ -207,6 +220,13 @@ public:
     /// The bytes stay valid until the next call.
     std::string_view BytesOf(const RecordMembers& root);
 
+    /// The same for a record itself: its type's members are listed once, and then written as its plan lays them out.
+    template <detail::ListsMembers Record>
+    std::string_view BytesOf(Record& root) {
+        static const Plan& plan = PlanOf(RecordMembers::Of(root), &root, sizeof root);
+        return BytesOf(plan, &root);
+    }
+
     template <class T>
     void Encode(const T& value) {
         if constexpr (std::is_enum_v<T>) {
@@ -221,25 +241,40 @@ public:
 
     template <class Record>
     void Encode(const Nested<Record>& record) {
-        Refer({&record, &EmitNested<Record>, record.IsShared() ? &*record : nullptr});
+        Refer(&record, &EmitNested<Nested<Record>>);
     }
 
     template <detail::StoredList List>
     void Encode(const List& items) {
-        Refer({&items, &EmitList<List>, nullptr});
+        Refer(&items, &EmitList<List>);
     }
 
 private:
+    friend class RecordMembers;
+
     using Id = std::int32_t;
+
+    /// Numbers what a value refers to, fills in its number at `spot`, and writes it.
+    using Emitter = void (*)(RecordEncoder& encoder, const void* target, std::size_t spot);
 
     /// A text, record or list that a value refers to. It is numbered, and written, once all that comes before it in
     /// the graph's numbering has been.
     struct Later {
         const void* Target = nullptr;
-        void (*Emit)(RecordEncoder& encoder, const void* target, Id id) = nullptr;  // none for a text, already written
-        const void* Shared = nullptr;  // a shared record's address, as a record referred to twice is written once
-        std::size_t Spot = 0;          // of its number
+        Emitter Emit = nullptr;  // none for a text, already written
+        std::size_t Spot = 0;    // of its number
     };
+
+    template <class T>
+    static constexpr Emitter EmitterOf() {
+        if constexpr (detail::IsNested<T>) {
+            return &EmitNested<T>;
+        } else if constexpr (detail::StoredList<T>) {
+            return &EmitList<T>;
+        } else {
+            return nullptr;
+        }
+    }
 
     /// How to write one record type: its layout, and where in a record each member lies. Learnt from the type's first
     /// listing, since a record lists the same members of its own each time.
@@ -247,6 +282,7 @@ private:
         struct Step {
             std::ptrdiff_t Offset;
             void (*Encode)(RecordEncoder& encoder, const void* target);
+            Emitter Emit;  // of a record or list referred to, which is then referred to without a call
             std::uint8_t RawSize;
         };
 
@@ -262,21 +298,25 @@ private:
         std::int64_t Call = -1;
     };
 
-    template <class Record>
-    static void EmitNested(RecordEncoder& encoder, const void* target, Id id) {
-        Record& record = **static_cast<const Nested<Record>*>(target);
-        static const Plan& plan = PlanOf(RecordMembers::Of(record), &record, sizeof(Record));
+    template <class NestedRecord>
+    static void EmitNested(RecordEncoder& encoder, const void* target, std::size_t spot) {
+        const auto& nested = *static_cast<const NestedRecord*>(target);
+        auto& record = *nested;
+        // A record referred to twice is written once.
+        if (nested.IsShared() && encoder.IsWrittenAlready(&record, spot)) return;
+        const Id id = encoder.Number(spot);
+        static const Plan& plan = PlanOf(RecordMembers::Of(record), &record, sizeof record);
         encoder.EmitRecord(id, plan, &record);
     }
 
     template <class List>
-    static void EmitList(RecordEncoder& encoder, const void* target, Id id) {
+    static void EmitList(RecordEncoder& encoder, const void* target, std::size_t spot) {
         const auto& items = *static_cast<const List*>(target);
-        const std::size_t mark = encoder._later.size();
-        encoder.PutListStart(id, ItemTypeOf<List>(), static_cast<std::int32_t>(items.size()));
+        const std::size_t mark = encoder._laterCount;
+        encoder.PutListStart(encoder.Number(spot), ItemTypeOf<List>(), static_cast<std::int32_t>(items.size()));
         encoder._valuesStart = mark;
         for (const auto& item : items) encoder.Encode(item);
-        encoder.EmitLater(mark);
+        if (encoder._laterCount > mark) encoder.EmitLater(mark);
     }
 
     template <class List>
@@ -288,14 +328,38 @@ private:
     /// The plan of the members' type; with a record, also where its members lie in it.
     static Plan& PlanOf(const RecordMembers& members, const void* record = nullptr, std::size_t size = 0);
 
-    void Refer(Later later);
+    /// Room for the number of what a value refers to, which is written later.
+    void Refer(const void* target, Emitter emit) {
+        AddLater({target, emit, _out.PutSpace(format::RecordType::MemberReference)});
+    }
+
+    Id Number(std::size_t spot) {
+        const Id id = ++_idCount;
+        _out.PutAt(spot, id);
+        return id;
+    }
+
+    /// Whether the record was written in this call already, so that `spot` now refers to it; if not, it is noted as
+    /// written under the next number.
+    bool IsWrittenAlready(const void* record, std::size_t spot);
+
+    void AddLater(Later later) {
+        if (_laterCount == _later.size()) GrowLater();
+        _later[_laterCount++] = later;
+    }
+
+    std::string_view BytesOf(const Plan& plan, const void* root);
+    Id Begin();
+    std::string_view End();
+    void GrowLater();
     void EmitLater(std::size_t mark);
     void EmitRecord(Id id, const Plan& plan, const void* record);
     void PutRecordStart(Id id, const Plan& plan);
     void PutListStart(Id id, const RecordGraph::Type& item, std::int32_t length);
 
     format::FormatWriter _out;
-    std::vector<Later> _later;
+    std::vector<Later> _later;  // the first `_laterCount`; the rest is room kept, so that adding one costs no call
+    std::size_t _laterCount = 0;
     Written& WrittenSlot(const void* record);
 
     std::vector<Written> _written;  // open addressing, at most half full
@@ -320,7 +384,8 @@ void RecordMembers::Add(std::string_view name, T& value) {
     constexpr bool isRaw = std::same_as<T, bool> || std::same_as<T, int> || std::same_as<T, float> ||
                            (std::is_enum_v<T> && sizeof(T) == sizeof(std::int32_t));
     constexpr auto rawSize = static_cast<std::uint8_t>(isRaw ? sizeof(T) : 0);
-    _members.push_back({name, &value, &detail::StoredTypeOf<T>, write, read, encode, rawSize});
+    _members.push_back(
+        {name, &value, &detail::StoredTypeOf<T>, write, read, encode, RecordEncoder::EmitterOf<T>(), rawSize});
 }
 
 }  // namespace tarvelo::engine

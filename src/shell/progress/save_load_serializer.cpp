@@ -10,12 +10,12 @@ using namespace engine;
 
 namespace {
 
-Cipher CheckedCipher(const std::string& key, const std::string& iv) {
+RewritingCipher CheckedCipher(const std::string& key, const std::string& iv) {
     if (key.size() != CipherKeySize || iv.size() != CipherIVSize) {
         throw std::invalid_argument(
             fmt::format("save_key needs {} characters and save_iv {}", CipherKeySize, CipherIVSize));
     }
-    return Cipher(key, iv);
+    return RewritingCipher(Cipher(key, iv));
 }
 
 }  // namespace
@@ -25,14 +25,11 @@ SaveLoadSerializer::SaveLoadSerializer(std::string encryptKey, std::string encry
       _encryptIV(std::move(encryptIV)),
       _cipher(CheckedCipher(_encryptKey, _encryptIV)) {}
 
-void SaveLoadSerializer::Write(const RecordMembers& root, const std::filesystem::path& filePath) const {
-    try {
-        _cipher.Encipher(_encoder.BytesOf(root), _enciphered);
-        ReplaceFile(filePath, _enciphered);
-    } catch (const std::exception&) {
-        LogError("Failed to save data!");
-    }
+void SaveLoadSerializer::Write(std::string_view bytes, const std::filesystem::path& filePath) const {
+    ReplaceFile(filePath, _cipher.Encipher(bytes));
 }
+
+void SaveLoadSerializer::LogFailedSave() { LogError("Failed to save data!"); }
 
 bool SaveLoadSerializer::Read(const RecordMembers& root, const std::filesystem::path& filePath) const {
     try {

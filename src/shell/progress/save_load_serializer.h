@@ -1,8 +1,10 @@
 #pragma once
 
+#include <exception>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/storage/cipher.h"
 #include "engine/storage/records.h"
@@ -17,7 +19,11 @@ public:
 
     template <class Record>
     void Save(Record& data, const std::filesystem::path& filePath) const {
-        Write(engine::RecordMembers::Of(data), filePath);
+        try {
+            Write(_encoder.BytesOf(data), filePath);
+        } catch (const std::exception&) {
+            LogFailedSave();
+        }
     }
 
     /// Empty on any failure.
@@ -29,15 +35,17 @@ public:
     }
 
 private:
-    void Write(const engine::RecordMembers& root, const std::filesystem::path& filePath) const;
+    /// Throws on failure.
+    void Write(std::string_view bytes, const std::filesystem::path& filePath) const;
+    static void LogFailedSave();
     bool Read(const engine::RecordMembers& root, const std::filesystem::path& filePath) const;
 
     std::string _encryptKey;
     std::string _encryptIV;
-    engine::Cipher _cipher;  // with the two, made ready once for every save
-    // Both keep what they learnt and their room from one save to the next.
+    // With the two, made ready once for every save. Both keep what they learnt and their room from one save to the
+    // next.
+    mutable engine::RewritingCipher _cipher;
     mutable engine::RecordEncoder _encoder;
-    mutable std::string _enciphered;
 };
 
 }  // namespace tarvelo::shell
