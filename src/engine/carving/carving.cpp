@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -81,19 +82,7 @@ public:
               _alongRow(reader._toShape.AxisY * (static_cast<float>(y) + 0.5F)),
               _size(SizeOf(reader._shape)),
               _width(reader._shape.Width),
-              _texels(reader._shape.Pixels.data())
-#if defined(__SSE2__)
-              ,
-              _half(_mm_set1_ps(0.5F)),
-              _originX(_mm_set1_ps(_toShape.Origin.X)),
-              _originY(_mm_set1_ps(_toShape.Origin.Y)),
-              _axisX(_mm_set1_ps(_toShape.AxisX.X)),
-              _axisY(_mm_set1_ps(_toShape.AxisX.Y)),
-              _alongX(_mm_set1_ps(_alongRow.X)),
-              _alongY(_mm_set1_ps(_alongRow.Y))
-#endif
-        {
-        }
+              _texels(reader._shape.Pixels.data()) {}
 
         /// The columns of `span` whose centres fall inside the shape's square. Where a centre lands moves steadily
         /// with its column, rounding included, so they lie together.
@@ -110,50 +99,151 @@ public:
         }
 
 #if defined(__SSE2__)
-        /// `CoverInside` of the four columns from `x` on, for those within `span`, and 0 for the others.
-        __m128i CoversOfFour(int x, ColumnSpan span) const {
-            // The same steps as `PointAt`, four columns at once.
-            const __m128 column =
-                _mm_add_ps(_mm_cvtepi32_ps(_mm_add_epi32(_mm_set1_epi32(x), _mm_setr_epi32(0, 1, 2, 3))), _half);
-            alignas(16) std::array<std::int32_t, 4> columns{};
-            alignas(16) std::array<std::int32_t, 4> rows{};
-            _mm_store_si128(reinterpret_cast<__m128i*>(columns.data()),
-                            _mm_cvttps_epi32(_mm_add_ps(_originX, _mm_add_ps(_mm_mul_ps(_axisX, column), _alongX))));
-            _mm_store_si128(reinterpret_cast<__m128i*>(rows.data()),
-                            _mm_cvttps_epi32(_mm_add_ps(_originY, _mm_add_ps(_mm_mul_ps(_axisY, column), _alongY))));
-            const auto cover = [&](int i) {
-                return static_cast<std::int32_t>(
-                    _texels[static_cast<std::size_t>(rows[i]) * _width + static_cast<std::size_t>(columns[i])].A);
-            };
-            if (x >= span.first && x + 4 <= span.second) return _mm_setr_epi32(cover(0), cover(1), cover(2), cover(3));
-            alignas(16) std::array<std::int32_t, 4> covers{};
-            for (int i = 0; i < 4; ++i) {
-                if (x + i >= span.first && x + i < span.second) covers[i] = cover(i);
+        /// `CoverInside` of four columns at once. Made for a row and kept as a local, so that what it holds stays in
+        /// registers while the row's texels are written.
+        class Four {
+        public:
+            explicit Four(const Row& row)
+                : _originX(_mm_set1_ps(row._toShape.Origin.X)),
+                  _originY(_mm_set1_ps(row._toShape.Origin.Y)),
+                  _axisX(_mm_set1_ps(row._toShape.AxisX.X)),
+                  _axisY(_mm_set1_ps(row._toShape.AxisX.Y)),
+                  _alongX(_mm_set1_ps(row._alongRow.X)),
+                  _alongY(_mm_set1_ps(row._alongRow.Y)),
+                  _width(row._width),
+                  _texels(row._texels) {}
+
+            /// The covers of the four columns from `x` on, for those within `span`, and 0 for the others.
+            __m128i Covers(int x, ColumnSpan span) const {
+                // The same steps as `PointAt`, four columns at once.
+                const __m128 column = _mm_add_ps(
+                    _mm_cvtepi32_ps(_mm_add_epi32(_mm_set1_epi32(x), _mm_setr_epi32(0, 1, 2, 3))), _mm_set1_ps(0.5F));
+                alignas(16) std::array<std::int32_t, 4> columns{};
+                alignas(16) std::array<std::int32_t, 4> rows{};
+                _mm_store_si128(
+                    reinterpret_cast<__m128i*>(columns.data()),
+                    _mm_cvttps_epi32(_mm_add_ps(_originX, _mm_add_ps(_mm_mul_ps(_axisX, column), _alongX))));
+                _mm_store_si128(
+                    reinterpret_cast<__m128i*>(rows.data()),
+                    _mm_cvttps_epi32(_mm_add_ps(_originY, _mm_add_ps(_mm_mul_ps(_axisY, column), _alongY))));
+                const auto cover = [&](int i) {
+                    return static_cast<std::int32_t>(
+                        _texels[static_cast<std::size_t>(rows[i]) * _width + static_cast<std::size_t>(columns[i])].A);
+                };
+                if (x >= span.first && x + 4 <= span.second) {
+                    return _mm_setr_epi32(cover(0), cover(1), cover(2), cover(3));
+                }
+                alignas(16) std::array<std::int32_t, 4> covers{};
+                for (int i = 0; i < 4; ++i) {
+                    if (x + i >= span.first && x + i < span.second) covers[i] = cover(i);
+                }
+                return _mm_load_si128(reinterpret_cast<const __m128i*>(covers.data()));
             }
-            return _mm_load_si128(reinterpret_cast<const __m128i*>(covers.data()));
-        }
+
+        private:
+            __m128 _originX;  // the row's `_toShape` and its share, in every lane
+            __m128 _originY;
+            __m128 _axisX;
+            __m128 _axisY;
+            __m128 _alongX;
+            __m128 _alongY;
+            std::size_t _width;
+            const Rgba* _texels;
+        };
 #endif
 
 #if defined(TARVELO_EIGHT_AT_ONCE)
-        /// The same for eight columns.
-        TARVELO_EIGHT_AT_ONCE __m256i CoversOfEight(int x, ColumnSpan span) const {
-            const __m256i columns = _mm256_add_epi32(_mm256_set1_epi32(x), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
-            const __m256 centres = _mm256_add_ps(_mm256_cvtepi32_ps(columns), _mm256_set1_ps(0.5F));
-            const __m256i shapeX = _mm256_cvttps_epi32(_mm256_add_ps(
-                _mm256_set1_ps(_toShape.Origin.X),
-                _mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(_toShape.AxisX.X), centres), _mm256_set1_ps(_alongRow.X))));
-            const __m256i shapeY = _mm256_cvttps_epi32(_mm256_add_ps(
-                _mm256_set1_ps(_toShape.Origin.Y),
-                _mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(_toShape.AxisX.Y), centres), _mm256_set1_ps(_alongRow.Y))));
-            // Only the columns within `span` are read: the others may lie anywhere.
-            const __m256i within = _mm256_andnot_si256(_mm256_cmpgt_epi32(_mm256_set1_epi32(span.first), columns),
-                                                       _mm256_cmpgt_epi32(_mm256_set1_epi32(span.second), columns));
-            const __m256i at =
-                _mm256_add_epi32(_mm256_mullo_epi32(shapeY, _mm256_set1_epi32(static_cast<int>(_width))), shapeX);
-            const __m256i texels = _mm256_mask_i32gather_epi32(
-                _mm256_setzero_si256(), reinterpret_cast<const int*>(_texels), at, within, sizeof(Rgba));
-            return _mm256_srli_epi32(texels, 24);
-        }
+        /// `CoverInside` of eight columns at once. Made for a row and kept as a local, so that what it holds stays in
+        /// registers while the row's texels are written.
+        class Eight {
+        public:
+            TARVELO_EIGHT_AT_ONCE explicit Eight(const Row& row)
+                : _originX(_mm256_set1_ps(row._toShape.Origin.X)),
+                  _originY(_mm256_set1_ps(row._toShape.Origin.Y)),
+                  _axisX(_mm256_set1_ps(row._toShape.AxisX.X)),
+                  _axisY(_mm256_set1_ps(row._toShape.AxisX.Y)),
+                  _alongX(_mm256_set1_ps(row._alongRow.X)),
+                  _alongY(_mm256_set1_ps(row._alongRow.Y)),
+                  _sizeX(_mm256_set1_ps(row._size.X)),
+                  _sizeY(_mm256_set1_ps(row._size.Y)),
+                  _width(_mm256_set1_epi32(static_cast<int>(row._width))),
+                  _texels(reinterpret_cast<const int*>(row._texels)) {}
+
+            /// As `Row::Inside`, looking at eight columns at a time from each end.
+            TARVELO_EIGHT_AT_ONCE ColumnSpan Inside(ColumnSpan span) const {
+                const auto lanesFrom = [](int first) {
+                    return first <= 0 ? 0xFF : first >= 8 ? 0 : (0xFF << first) & 0xFF;
+                };
+                int first = span.second;
+                for (int x = span.first; x < span.second; x += 8) {
+                    const int inside = InsideOf(x) & ~lanesFrom(span.second - x) & 0xFF;
+                    if (inside == 0) continue;
+                    first = x + std::countr_zero(static_cast<unsigned>(inside));
+                    break;
+                }
+                int last = first;
+                for (int x = span.second - 8; last == first && x + 8 > first; x -= 8) {
+                    const int inside = InsideOf(x) & lanesFrom(first - x) & ~lanesFrom(span.second - x) & 0xFF;
+                    if (inside != 0) last = x + std::bit_width(static_cast<unsigned>(inside));
+                }
+                return {first, last};
+            }
+
+            /// The covers of the eight columns from `x` on, for those within `span`, and 0 for the others.
+            TARVELO_EIGHT_AT_ONCE __m256i Covers(int x, ColumnSpan span) const {
+                const __m256i columns = Columns(x);
+                const auto [pointX, pointY] = PointsAt(columns);
+                const __m256i shapeX = _mm256_cvttps_epi32(pointX);
+                const __m256i shapeY = _mm256_cvttps_epi32(pointY);
+                // Only the columns within `span` are read: the others may lie anywhere.
+                const __m256i within = _mm256_andnot_si256(_mm256_cmpgt_epi32(_mm256_set1_epi32(span.first), columns),
+                                                           _mm256_cmpgt_epi32(_mm256_set1_epi32(span.second), columns));
+                const __m256i at = _mm256_add_epi32(_mm256_mullo_epi32(shapeY, _width), shapeX);
+                const __m256i texels =
+                    _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), _texels, at, within, sizeof(Rgba));
+                return _mm256_srli_epi32(texels, 24);
+            }
+
+        private:
+            TARVELO_EIGHT_AT_ONCE static __m256i Columns(int x) {
+                return _mm256_add_epi32(_mm256_set1_epi32(x), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+            }
+
+            struct Points {
+                __m256 X;
+                __m256 Y;
+            };
+
+            /// The same steps as `PointAt`, eight columns at once.
+            TARVELO_EIGHT_AT_ONCE Points PointsAt(__m256i columns) const {
+                const __m256 centres = _mm256_add_ps(_mm256_cvtepi32_ps(columns), _mm256_set1_ps(0.5F));
+                return {_mm256_add_ps(_originX, _mm256_add_ps(_mm256_mul_ps(_axisX, centres), _alongX)),
+                        _mm256_add_ps(_originY, _mm256_add_ps(_mm256_mul_ps(_axisY, centres), _alongY))};
+            }
+
+            /// A bit for each of the eight columns from `x` on whose centre falls inside the shape's square, as
+            /// `IsInside` tells.
+            TARVELO_EIGHT_AT_ONCE int InsideOf(int x) const {
+                const auto [pointX, pointY] = PointsAt(Columns(x));
+                const __m256 zero = _mm256_setzero_ps();
+                const __m256 inside = _mm256_and_ps(
+                    _mm256_and_ps(_mm256_cmp_ps(pointX, zero, _CMP_GE_OQ), _mm256_cmp_ps(pointY, zero, _CMP_GE_OQ)),
+                    _mm256_and_ps(_mm256_cmp_ps(pointX, _sizeX, _CMP_LT_OQ),
+                                  _mm256_cmp_ps(pointY, _sizeY, _CMP_LT_OQ)));
+                return _mm256_movemask_ps(inside);
+            }
+
+            __m256 _originX;  // the row's `_toShape` and its share, in every lane
+            __m256 _originY;
+            __m256 _axisX;
+            __m256 _axisY;
+            __m256 _alongX;
+            __m256 _alongY;
+            __m256 _sizeX;  // of the shape
+            __m256 _sizeY;
+            __m256i _width;
+            const int* _texels;
+        };
 #endif
 
     private:
@@ -173,15 +263,6 @@ public:
         Vec2 _size;
         std::size_t _width;
         const Rgba* _texels;
-#if defined(__SSE2__)
-        __m128 _half;
-        __m128 _originX;  // `_toShape`'s origin, its axis along a row and the row's share, in every lane
-        __m128 _originY;
-        __m128 _axisX;
-        __m128 _axisY;
-        __m128 _alongX;
-        __m128 _alongY;
-#endif
     };
 
 private:
@@ -199,6 +280,8 @@ TARVELO_EIGHT_AT_ONCE int PressEightAtOnce(const Brush& brush, const ShapeReader
                                            const Rgba* originalRow, int x, int to, int faintestSolid, int& gained) {
     constexpr bool HasRim = Paint == StampPaint::CutMinRGB;
     const BrushOfEight eight(brush);
+    const ShapeReader::Row::Eight shapeEight(shapeRow);
+    const ShapeReader::Row::Eight grownEight(grownRow);
     const __m256i zero = _mm256_setzero_si256();
     // A test's true is -1 in its lane.
     const __m256i faintest = _mm256_set1_epi32(faintestSolid - 1);
@@ -208,9 +291,10 @@ TARVELO_EIGHT_AT_ONCE int PressEightAtOnce(const Brush& brush, const ShapeReader
         const __m256i before = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(texels));
         const __m256i isGap = _mm256_cmpeq_epi32(_mm256_srli_epi32(before, 24), zero);
         if (_mm256_movemask_epi8(isGap) == -1) continue;
-        const __m256i cover = shapeRow.CoversOfEight(x, inShape);
-        const __m256i rim = HasRim ? grownRow.CoversOfEight(x, inGrown) : zero;
+        const __m256i cover = shapeEight.Covers(x, inShape);
+        const __m256i rim = HasRim ? grownEight.Covers(x, inGrown) : zero;
         const __m256i untouched = _mm256_or_si256(isGap, _mm256_cmpeq_epi32(_mm256_or_si256(cover, rim), zero));
+        if (_mm256_movemask_epi8(untouched) == -1) continue;
         const __m256i untouchedOnes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(originalRow + x));
         const __m256i painted = eight.Painted<Paint>(before, untouchedOnes, cover, rim);
         const __m256i after = _mm256_blendv_epi8(painted, before, untouched);
@@ -223,6 +307,11 @@ TARVELO_EIGHT_AT_ONCE int PressEightAtOnce(const Brush& brush, const ShapeReader
     _mm256_store_si256(reinterpret_cast<__m256i*>(lanes.data()), gainedInLanes);
     for (const std::int32_t lane : lanes) gained += lane;
     return x;
+}
+
+/// `Row::Inside`, eight columns at a time.
+TARVELO_EIGHT_AT_ONCE ColumnSpan InsideEightAtOnce(const ShapeReader::Row& row, ColumnSpan span) {
+    return ShapeReader::Row::Eight(row).Inside(span);
 }
 #endif
 
@@ -358,10 +447,16 @@ int Carving::PressAs(const StampMark& mark, const Affine& windowToWorld, PixelRe
         Rgba* const row = texels + static_cast<std::ptrdiff_t>(y - area.Y) * stride;
         const Rgba* const originalRow =
             originals + static_cast<std::ptrdiff_t>(_window.Y + y) * _whole->Width + _window.X;
+        const auto inside = [&](const ShapeReader::Row& shapeRow, ColumnSpan span) {
+#if defined(TARVELO_EIGHT_AT_ONCE)
+            if (eightAtOnce) return InsideEightAtOnce(shapeRow, span);
+#endif
+            return shapeRow.Inside(span);
+        };
         const ShapeReader::Row shapeRow(shape, y);
         const ShapeReader::Row grownRow(grown, y);
-        const ColumnSpan inShape = shapeRow.Inside(shape.Columns(y, area.X, area.X + area.Width));
-        const ColumnSpan inGrown = HasRim ? grownRow.Inside(grown.Columns(y, area.X, area.X + area.Width)) : inShape;
+        const ColumnSpan inShape = inside(shapeRow, shape.Columns(y, area.X, area.X + area.Width));
+        const ColumnSpan inGrown = HasRim ? inside(grownRow, grown.Columns(y, area.X, area.X + area.Width)) : inShape;
         const auto [from, to] = HasRim ? Joined(inShape, inGrown) : inShape;
         const auto within = [](int x, ColumnSpan span) { return x >= span.first && x < span.second; };
         int x = from;
@@ -375,15 +470,18 @@ int Carving::PressAs(const StampMark& mark, const Affine& windowToWorld, PixelRe
 #endif
 #if defined(__SSE2__)
         if constexpr (PaintsFourAtOnce<Paint>) {
+            const ShapeReader::Row::Four shapeFour(shapeRow);
+            const ShapeReader::Row::Four grownFour(grownRow);
             for (; x + 4 <= to; x += 4) {
                 const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + (x - area.X)));
                 const __m128i alpha = _mm_srli_epi32(before, 24);
                 const __m128i isGap = _mm_cmpeq_epi32(alpha, _mm_setzero_si128());
                 if (_mm_movemask_epi8(isGap) == 0xFFFF) continue;
-                const __m128i cover = shapeRow.CoversOfFour(x, inShape);
-                const __m128i rim = HasRim ? grownRow.CoversOfFour(x, inGrown) : _mm_setzero_si128();
+                const __m128i cover = shapeFour.Covers(x, inShape);
+                const __m128i rim = HasRim ? grownFour.Covers(x, inGrown) : _mm_setzero_si128();
                 const __m128i untouched =
                     _mm_or_si128(isGap, _mm_cmpeq_epi32(_mm_or_si128(cover, rim), _mm_setzero_si128()));
+                if (_mm_movemask_epi8(untouched) == 0xFFFF) continue;
                 const __m128i untouchedOnes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(originalRow + x));
                 const __m128i painted = four.Painted<Paint>(before, untouchedOnes, cover, rim);
                 const __m128i after =

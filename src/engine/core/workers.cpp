@@ -46,35 +46,56 @@ int Workers::ForThisMachine() {
 
 void Workers::Run(std::size_t count, Piece piece, void* context) {
     while (std::ssize(_threads) < _threadCount) _threads.emplace_back([this] { Serve(); });
-    Post post;
-    bool wakes = false;
-    {
-        const std::scoped_lock lock(_lock);
-        post = {_post.Round + 1, piece, context, count};
-        _post = post;
-        _done = 0;
-        _cursor = std::uint64_t{post.Round} << RoundBits;
-        _round = post.Round;
-        wakes = _asleep > 0;
+    const Post post{_round.load(std::memory_order_relaxed) + 1, piece, context, count};
+    const std::uint64_t version = _version.load(std::memory_order_relaxed);
+    _version.store(version + 1, std::memory_order_relaxed);
+    std::atomic_thread_fence(std::memory_order_release);
+    _postRound.store(post.Round, std::memory_order_relaxed);
+    _postWork.store(post.Work, std::memory_order_relaxed);
+    _postContext.store(post.Context, std::memory_order_relaxed);
+    _postCount.store(post.Count, std::memory_order_relaxed);
+    _done = 0;
+    _cursor = std::uint64_t{post.Round} << RoundBits;
+    _version.store(version + 2, std::memory_order_release);
+    _round = post.Round;
+    // A thread going to sleep either sees the new round or is counted here; the lock makes sure that it is already
+    // waiting when woken.
+    if (_asleep > 0) {
+        { const std::scoped_lock lock(_lock); }
+        _posted.notify_all();
     }
-    if (wakes) _posted.notify_all();
     Work(post);
     // The last pieces are a few microseconds away.
     while (_done < count) Pause();
+}
+
+Workers::Post Workers::LastPost() const {
+    while (true) {
+        const std::uint64_t version = _version.load(std::memory_order_acquire);
+        if (version % 2 == 1) {
+            Pause();
+            continue;
+        }
+        const Post post{_postRound.load(std::memory_order_relaxed), _postWork.load(std::memory_order_relaxed),
+                        _postContext.load(std::memory_order_relaxed), _postCount.load(std::memory_order_relaxed)};
+        std::atomic_thread_fence(std::memory_order_acquire);
+        if (_version.load(std::memory_order_relaxed) == version) return post;
+    }
 }
 
 void Workers::Serve() {
     std::uint32_t seen = 0;
     while (true) {
         WaitAwake(seen);
-        std::unique_lock lock(_lock);
-        ++_asleep;
-        _posted.wait(lock, [&] { return _isStopping || _post.Round != seen; });
-        --_asleep;
+        if (_round == seen && !_isStopping) {
+            std::unique_lock lock(_lock);
+            ++_asleep;
+            _posted.wait(lock, [&] { return _isStopping || _round != seen; });
+            --_asleep;
+        }
         if (_isStopping) return;
-        const Post post = _post;
+        const Post post = LastPost();
         seen = post.Round;
-        lock.unlock();
         Work(post);
     }
 }

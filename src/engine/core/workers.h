@@ -51,18 +51,28 @@ private:
     void Serve();
     /// Returns once work is posted after `seen`, once stopping, or after a while without either.
     void WaitAwake(std::uint32_t seen) const;
+    /// The last post, read whole without a lock: the threads that are awake join at once, not one by one.
+    Post LastPost() const;
     /// Takes the pieces of that post until none are left, or another is posted.
     void Work(const Post& post);
 
     int _threadCount;
     std::vector<std::jthread> _threads;
 
+    // The post is written between two steps of `_version`, odd while it is being written.
+    std::atomic<std::uint64_t> _version = 0;
+    std::atomic<std::uint32_t> _postRound = 0;
+    std::atomic<Piece> _postWork = nullptr;
+    std::atomic<void*> _postContext = nullptr;
+    std::atomic<std::size_t> _postCount = 0;
+
+    // Only the threads that have nothing to do go through these, to sleep and to be woken.
     std::mutex _lock;
     std::condition_variable _posted;
-    Post _post;       // under `_lock`
-    int _asleep = 0;  // under `_lock`
+    std::atomic<int> _asleep = 0;
+
     std::atomic<bool> _isStopping = false;
-    std::atomic<std::uint32_t> _round = 0;   // of the last post
+    std::atomic<std::uint32_t> _round = 0;   // of the last post, once it is whole
     std::atomic<std::uint64_t> _cursor = 0;  // the round, and the next piece to take below it
     std::atomic<std::size_t> _done = 0;
 };

@@ -24,6 +24,12 @@ void PhysicleMaterial::Describe(Fields& fields) {
     fields.Optional("randomPos", _randomPos);
 }
 
+void PhysicleMaterial::ListPicturesToRasterise(std::vector<Sprite>& pictures) const {
+    for (const Config<DestructableData>& data : {_d2Data, _d2DataSecond}) {
+        if (data && data->StampShape) pictures.push_back(data->StampShape);
+    }
+}
+
 void PhysicleMaterial::OnTriggerEnter(Collider& other) {
     const Ref<RigidBody> body = other.Body();
     if (!body) return;

@@ -24,6 +24,9 @@ public:
     engine::Config<DestructableData> D2Data() const { return _d2Data; }
     engine::Config<DestructableData> D2DataSecond() const { return _d2DataSecond; }
 
+    /// Its marks' shapes, so that the first body to fall in does not wait for them.
+    void ListPicturesToRasterise(std::vector<engine::Sprite>& pictures) const override;
+
 private:
     void OnTriggerEnter(engine::Collider& other) override;
 
