@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/content/fields.h"
+#include "engine/content/template.h"
 #include "engine/core/random.h"
 #include "engine/ui/canvas.h"
 #include "shell/coins/coin_presenter.h"
@@ -50,6 +51,12 @@ void CoinsAnimator::Describe(Fields& fields) {
 }
 
 void CoinsAnimator::Initialize(ICoroutine& host) { _coroutine = host; }
+
+void CoinsAnimator::Construct(Ref<GameObject> counter) {
+    _coinsView = counter;
+    // Read now, so that the first reward is not kept waiting for the coin's file.
+    if (_coinsView && _template) _template.Prototype();
+}
 
 void CoinsAnimator::Spawn(Vec2 screenPosition, int rewardCount, std::function<void(int)> onAdded) {
     const Ref<Reward> reward = *_rewards.emplace_back(std::make_shared<Reward>(rewardCount, std::move(onAdded)));

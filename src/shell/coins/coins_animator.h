@@ -20,7 +20,7 @@ public:
     void Initialize(ICoroutine& host);
 
     /// Where the coins fly to: an object on a canvas, such as `CoinsView::Target`.
-    void Construct(engine::Ref<engine::GameObject> counter) { _coinsView = counter; }
+    void Construct(engine::Ref<engine::GameObject> counter);
 
     void Spawn(engine::Vec2 screenPosition, int rewardCount, std::function<void(int)> onAdded);
 

@@ -38,6 +38,12 @@ void PhysicleMaterialsFXConfig::Describe(Fields& fields) {
     fields.Required("cold", Cold);
 }
 
+void PhysicleMaterialsHandler::OnLoaded() {
+    for (const Template<ParticleSystem>& effect : {_fXConfig->Fire, _fXConfig->Cold}) {
+        if (effect) effect.Prototype();
+    }
+}
+
 void PhysicleMaterialsHandler::Describe(Fields& fields) {
     TarveloEntity::Describe(fields);
     fields.Optional("healthsComponent", _healthsComponent);

@@ -43,6 +43,10 @@ public:
 private:
     static constexpr float DefaultTemperatureValue = 25;
 
+    /// Reads the flames' and the frost's files with the body's, so that the first touch of fire is not kept waiting
+    /// for them.
+    void OnLoaded() override;
+
     void OnTriggerExit(engine::Collider& other) override;
 
     void Suffer(PhysicleMaterial& material, DamageType type, engine::Vec2 point) const;
