@@ -271,47 +271,99 @@ private:
 };
 
 #if defined(TARVELO_EIGHT_AT_ONCE)
-/// Presses one row's columns from `x` on, eight at a time while eight fit before `to`, exactly as `Carving::PressAs`
-/// presses them four at a time. Column `x` is at `row[x - left]`. Returns the column where it stopped, and adds the
-/// solid texels gained, those of at least `faintestSolid` alpha, to `gained`.
+/// Presses one row's columns, eight at a time, exactly as `Carving::PressAs` presses them four at a time or one by one.
+/// Column `x` is at `row[x - left]`.
+template <StampPaint Paint>
+class RowOfEights {
+public:
+    TARVELO_EIGHT_AT_ONCE RowOfEights(const Brush& brush, const ShapeReader::Row& shapeRow, ColumnSpan inShape,
+                                      const ShapeReader::Row& grownRow, ColumnSpan inGrown, Rgba* row, int left,
+                                      const Rgba* originalRow, int faintestSolid)
+        : _brush(brush),
+          _shape(shapeRow),
+          _grown(grownRow),
+          _inShape(inShape),
+          _inGrown(inGrown),
+          _row(row),
+          _left(left),
+          _originalRow(originalRow),
+          _faintest(_mm256_set1_epi32(faintestSolid - 1)),
+          _gained(_mm256_setzero_si256()) {}
+
+    /// The columns from `x` to `to`. Returns the solid texels gained, those of at least `faintestSolid` alpha.
+    TARVELO_EIGHT_AT_ONCE int Press(int x, int to) {
+        for (; x + 8 <= to; x += 8) PressEight<true>(x, _mm256_setzero_si256());
+        // The last few columns are read and written through a mask; those past `to` come out as gaps, left alone.
+        if (x < to) PressEight<false>(x, _mm256_cmpgt_epi32(_mm256_set1_epi32(to - x), Lanes()));
+        alignas(32) std::array<std::int32_t, 8> lanes{};
+        _mm256_store_si256(reinterpret_cast<__m256i*>(lanes.data()), _gained);
+        int gained = 0;
+        for (const std::int32_t lane : lanes) gained += lane;
+        return gained;
+    }
+
+private:
+    static constexpr bool HasRim = Paint == StampPaint::CutMinRGB;
+
+    TARVELO_EIGHT_AT_ONCE static __m256i Lanes() { return _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7); }
+
+    template <bool IsWhole>
+    TARVELO_EIGHT_AT_ONCE static __m256i Load(const Rgba* texels, __m256i columns) {
+        if constexpr (IsWhole) return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(texels));
+        return _mm256_maskload_epi32(reinterpret_cast<const int*>(texels), columns);
+    }
+
+    template <bool IsWhole>
+    TARVELO_EIGHT_AT_ONCE void PressEight(int x, __m256i columns) {
+        const __m256i zero = _mm256_setzero_si256();
+        Rgba* const texels = _row + (x - _left);
+        const __m256i before = Load<IsWhole>(texels, columns);
+        const __m256i isGap = _mm256_cmpeq_epi32(_mm256_srli_epi32(before, 24), zero);
+        if (_mm256_movemask_epi8(isGap) == -1) return;
+        const __m256i cover = _shape.Covers(x, _inShape);
+        const __m256i rim = HasRim ? _grown.Covers(x, _inGrown) : zero;
+        // A test's true is -1 in its lane.
+        const __m256i untouched = _mm256_or_si256(isGap, _mm256_cmpeq_epi32(_mm256_or_si256(cover, rim), zero));
+        if (_mm256_movemask_epi8(untouched) == -1) return;
+        const __m256i painted = _brush.Painted<Paint>(before, Load<IsWhole>(_originalRow + x, columns), cover, rim);
+        const __m256i after = _mm256_blendv_epi8(painted, before, untouched);
+        if constexpr (IsWhole) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(texels), after);
+        } else {
+            _mm256_maskstore_epi32(reinterpret_cast<int*>(texels), columns, after);
+        }
+        _gained =
+            _mm256_add_epi32(_mm256_sub_epi32(_gained, _mm256_cmpgt_epi32(_mm256_srli_epi32(after, 24), _faintest)),
+                             _mm256_cmpgt_epi32(_mm256_srli_epi32(before, 24), _faintest));
+    }
+
+    const BrushOfEight _brush;
+    const ShapeReader::Row::Eight _shape;
+    const ShapeReader::Row::Eight _grown;
+    const ColumnSpan _inShape;
+    const ColumnSpan _inGrown;
+    Rgba* const _row;
+    const int _left;
+    const Rgba* const _originalRow;
+    const __m256i _faintest;
+    __m256i _gained;
+};
+
+/// Presses the columns of a row from `x` to `to` eight at a time, and returns the solid texels gained.
 template <StampPaint Paint>
 TARVELO_EIGHT_AT_ONCE int PressEightAtOnce(const Brush& brush, const ShapeReader::Row& shapeRow, ColumnSpan inShape,
                                            const ShapeReader::Row& grownRow, ColumnSpan inGrown, Rgba* row, int left,
-                                           const Rgba* originalRow, int x, int to, int faintestSolid, int& gained) {
-    constexpr bool HasRim = Paint == StampPaint::CutMinRGB;
-    const BrushOfEight eight(brush);
-    const ShapeReader::Row::Eight shapeEight(shapeRow);
-    const ShapeReader::Row::Eight grownEight(grownRow);
-    const __m256i zero = _mm256_setzero_si256();
-    // A test's true is -1 in its lane.
-    const __m256i faintest = _mm256_set1_epi32(faintestSolid - 1);
-    __m256i gainedInLanes = zero;
-    for (; x + 8 <= to; x += 8) {
-        Rgba* const texels = row + (x - left);
-        const __m256i before = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(texels));
-        const __m256i isGap = _mm256_cmpeq_epi32(_mm256_srli_epi32(before, 24), zero);
-        if (_mm256_movemask_epi8(isGap) == -1) continue;
-        const __m256i cover = shapeEight.Covers(x, inShape);
-        const __m256i rim = HasRim ? grownEight.Covers(x, inGrown) : zero;
-        const __m256i untouched = _mm256_or_si256(isGap, _mm256_cmpeq_epi32(_mm256_or_si256(cover, rim), zero));
-        if (_mm256_movemask_epi8(untouched) == -1) continue;
-        const __m256i untouchedOnes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(originalRow + x));
-        const __m256i painted = eight.Painted<Paint>(before, untouchedOnes, cover, rim);
-        const __m256i after = _mm256_blendv_epi8(painted, before, untouched);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(texels), after);
-        gainedInLanes = _mm256_add_epi32(
-            _mm256_sub_epi32(gainedInLanes, _mm256_cmpgt_epi32(_mm256_srli_epi32(after, 24), faintest)),
-            _mm256_cmpgt_epi32(_mm256_srli_epi32(before, 24), faintest));
-    }
-    alignas(32) std::array<std::int32_t, 8> lanes{};
-    _mm256_store_si256(reinterpret_cast<__m256i*>(lanes.data()), gainedInLanes);
-    for (const std::int32_t lane : lanes) gained += lane;
-    return x;
+                                           const Rgba* originalRow, int x, int to, int faintestSolid) {
+    RowOfEights<Paint> eights(brush, shapeRow, inShape, grownRow, inGrown, row, left, originalRow, faintestSolid);
+    return eights.Press(x, to);
 }
 
-/// `Row::Inside`, eight columns at a time.
-TARVELO_EIGHT_AT_ONCE ColumnSpan InsideEightAtOnce(const ShapeReader::Row& row, ColumnSpan span) {
-    return ShapeReader::Row::Eight(row).Inside(span);
+/// `Row::Inside` of `ShapeReader::Columns`, looking at eight columns at a time. Built for this processor, the columns'
+/// bounds round in one step each, to the same numbers.
+[[gnu::flatten]] TARVELO_EIGHT_AT_ONCE ColumnSpan InsideEightAtOnce(const ShapeReader& reader,
+                                                                    const ShapeReader::Row& row, int y, int from,
+                                                                    int to) {
+    return ShapeReader::Row::Eight(row).Inside(reader.Columns(y, from, to));
 }
 #endif
 
@@ -447,24 +499,25 @@ int Carving::PressAs(const StampMark& mark, const Affine& windowToWorld, PixelRe
         Rgba* const row = texels + static_cast<std::ptrdiff_t>(y - area.Y) * stride;
         const Rgba* const originalRow =
             originals + static_cast<std::ptrdiff_t>(_window.Y + y) * _whole->Width + _window.X;
-        const auto inside = [&](const ShapeReader::Row& shapeRow, ColumnSpan span) {
+        const auto inside = [&](const ShapeReader& reader, const ShapeReader::Row& readerRow) {
 #if defined(TARVELO_EIGHT_AT_ONCE)
-            if (eightAtOnce) return InsideEightAtOnce(shapeRow, span);
+            if (eightAtOnce) return InsideEightAtOnce(reader, readerRow, y, area.X, area.X + area.Width);
 #endif
-            return shapeRow.Inside(span);
+            return readerRow.Inside(reader.Columns(y, area.X, area.X + area.Width));
         };
         const ShapeReader::Row shapeRow(shape, y);
         const ShapeReader::Row grownRow(grown, y);
-        const ColumnSpan inShape = inside(shapeRow, shape.Columns(y, area.X, area.X + area.Width));
-        const ColumnSpan inGrown = HasRim ? inside(grownRow, grown.Columns(y, area.X, area.X + area.Width)) : inShape;
+        const ColumnSpan inShape = inside(shape, shapeRow);
+        const ColumnSpan inGrown = HasRim ? inside(grown, grownRow) : inShape;
         const auto [from, to] = HasRim ? Joined(inShape, inGrown) : inShape;
         const auto within = [](int x, ColumnSpan span) { return x >= span.first && x < span.second; };
         int x = from;
 #if defined(TARVELO_EIGHT_AT_ONCE)
         if constexpr (PaintsFourAtOnce<Paint>) {
             if (eightAtOnce) {
-                x = PressEightAtOnce<Paint>(brush, shapeRow, inShape, grownRow, inGrown, row, area.X, originalRow, x,
-                                            to, FaintestSolid, gained);
+                gained += PressEightAtOnce<Paint>(brush, shapeRow, inShape, grownRow, inGrown, row, area.X, originalRow,
+                                                  x, to, FaintestSolid);
+                continue;
             }
         }
 #endif
