@@ -5,6 +5,7 @@
 
 #include "engine/content/document.h"
 #include "engine/content/object_builder.h"
+#include "engine/render/rasterising_aside.h"
 #include "engine/render/sprite.h"
 
 namespace tarvelo::engine {
@@ -19,6 +20,21 @@ bool DescribesObject(const Value& root, std::size_t depth = 0) {
     if (root.Member("components") || root.Member("children") || depth > MaxFromDepth) return true;
     const auto from = root.Member("from");
     return from && DescribesObject(Value(Content().Parse(from->ContentPath(".yaml"))), depth + 1);
+}
+
+std::vector<Sprite> PicturesToRasterise(GameObject& prototype) {
+    std::vector<Sprite> pictures;
+    for (const Ref<Component>& component : prototype.GetComponentsInChildren<Component>(Inactive::Include)) {
+        component->ListPicturesToRasterise(pictures);
+    }
+    return pictures;
+}
+
+/// Once its pictures are rasterised.
+void TellLoaded(GameObject& prototype) {
+    for (const Ref<Component>& component : prototype.GetComponentsInChildren<Component>(Inactive::Include)) {
+        component->OnLoaded();
+    }
 }
 
 }  // namespace
@@ -46,14 +62,29 @@ const DataNode& ContentLibrary::Parse(const std::string& path) {
 
 GameObject& ContentLibrary::Prototype(const std::string& path) {
     if (path.empty()) ThrowEmptyRef();
-    if (const auto built = _prototypes.find(path); built != _prototypes.end()) return *built->second;
-    GameObject& prototype = *_prototypes.emplace(path, ObjectBuilder(*this, _components).Build(path)).first->second;
-    const std::vector<Ref<Component>> components = prototype.GetComponentsInChildren<Component>(Inactive::Include);
-    std::vector<Sprite> pictures;
-    for (const Ref<Component>& component : components) component->ListPicturesToRasterise(pictures);
-    Sprite::RasteriseAll(pictures);
-    for (const Ref<Component>& component : components) component->OnLoaded();
+    if (const auto built = _prototypes.find(path); built != _prototypes.end()) {
+        if (!_preparations.empty()) {
+            if (auto prepared = _preparations.extract(path)) {
+                prepared.mapped()->Finish();
+                TellLoaded(*built->second);
+            }
+        }
+        return *built->second;
+    }
+    GameObject& prototype = Build(path);
+    Sprite::RasteriseAll(PicturesToRasterise(prototype));
+    TellLoaded(prototype);
     return prototype;
+}
+
+void ContentLibrary::Prepare(const std::string& path) {
+    if (path.empty() || _prototypes.contains(path)) return;
+    GameObject& prototype = Build(path);
+    _preparations.emplace(path, std::make_unique<RasterisingAside>(PicturesToRasterise(prototype)));
+}
+
+GameObject& ContentLibrary::Build(const std::string& path) {
+    return *_prototypes.emplace(path, ObjectBuilder(*this, _components).Build(path)).first->second;
 }
 
 const void* ContentLibrary::LoadConfig(const Value& source, std::type_index type, std::shared_ptr<void> (*create)(),

@@ -17,6 +17,7 @@ namespace tarvelo::engine {
 
 class ComponentRegistry;
 class Document;
+class RasterisingAside;
 
 /// The files under content/. Each is parsed once. Paths are relative to content/ and have no extension.
 /// What is wrong with a file is thrown as a `ContentError`.
@@ -31,6 +32,11 @@ public:
 
     const DataNode& Parse(const std::string& path);
     GameObject& Prototype(const std::string& path);
+
+    /// For a file that is likely to be copied soon: builds its prototype now, if it has none, and rasterises the
+    /// pictures that it lists on a thread aside, so that its first copy, some frames later, need not wait for them.
+    /// The next `Prototype` of the path takes them in, as it would have rasterised them.
+    void Prepare(const std::string& path);
 
     template <Describable T>
     const T& Load(const std::string& path) {
@@ -56,6 +62,8 @@ private:
     const void* LoadConfig(const Value& source, std::type_index type, std::shared_ptr<void> (*create)(),
                            Fields (*describe)(void*));
     std::vector<std::string> AllDocumentPaths() const;
+    /// Throws `ContentError`, and then keeps no prototype.
+    GameObject& Build(const std::string& path);
 
     std::vector<std::filesystem::path> _folders;
     const ComponentRegistry& _components;
@@ -64,6 +72,8 @@ private:
     std::vector<std::shared_ptr<void>> _failedConfigs;  // others may already point at them
     std::unordered_map<std::string, std::unique_ptr<GameObject>> _prototypes;
     std::vector<std::function<void()>> _deferredChecks;
+    // Of prototypes that `Prepare` built, until their first `Prototype`. Last, so that its threads stop first.
+    std::unordered_map<std::string, std::unique_ptr<RasterisingAside>> _preparations;
 };
 
 ContentLibrary& Content();

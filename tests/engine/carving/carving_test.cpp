@@ -182,6 +182,32 @@ TEST_F(CarvingTest, APictureThatCanBeWoundedIsRasterisedAsItsFileLoads) {
     }
 }
 
+TEST_F(CarvingTest, APreparedFileRasterisesItsPicturesAsideAndItsFirstCopyHasThem) {
+    WriteContent("disc.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="60" height="100">
+                                <circle cx="30" cy="50" r="25" fill="#c04020"/></svg>)");
+    WriteContent("ring.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="80" height="40">
+                                <circle cx="40" cy="20" r="15" fill="none" stroke="#2040c0" stroke-width="6"/></svg>)");
+    WriteContent("prepared.yaml",
+                 "components: {CarvableSprite: {sprite: ring}}\n"
+                 "children:\n"
+                 "  Flesh: {components: {CarvableSprite: {sprite: disc}}}\n"
+                 "  Bone: {components: {CarvableSprite: {sprite: square}}}");
+    const Template<> file("prepared");
+    file.Prepare();
+    for (const std::string picture : {"ring", "disc", "square"}) {
+        EXPECT_EQ(Sprites().Load(picture).Pixels.Width, 0) << picture << " is not waited for as the file is prepared";
+    }
+
+    Instantiate(file);
+    // Each as it would be alone, whichever thread rasterised it.
+    for (const std::string picture : {"ring", "disc", "square"}) {
+        const SpriteData& data = Sprites().Load(picture);
+        const Pixmap alone = Pixmap::FromSvg(data.File, data.TexelWidth, data.TexelHeight);
+        EXPECT_EQ(data.Pixels.Width, alone.Width) << picture;
+        EXPECT_TRUE(data.Pixels.Pixels == alone.Pixels) << picture;
+    }
+}
+
 TEST_F(CarvingTest, MarksUploadOnlyTheirRectangleOnceAFrame) {
     CreateObject("Camera")->AddComponent<Camera>();
     MakeSquare();
