@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <set>
+#include <unordered_set>
 
 #include "engine/content/document.h"
 #include "engine/content/object_builder.h"
+#include "engine/content/reading_aside.h"
+#include "engine/core/log.h"
 #include "engine/render/rasterising_aside.h"
 #include "engine/render/sprite.h"
 
@@ -55,6 +58,9 @@ std::optional<std::filesystem::path> ContentLibrary::FindFile(const std::string&
 const DataNode& ContentLibrary::Parse(const std::string& path) {
     if (const auto parsed = _documents.find(path); parsed != _documents.end()) return parsed->second->Root();
 
+    if (auto ahead = _readAhead.extract(path)) {
+        return _documents.emplace(path, std::move(ahead.mapped())).first->second->Root();
+    }
     const auto file = FindFile(path + ".yaml");
     if (!file) throw ContentError(fmt::format("there is no file \"{}.yaml\"", path));
     return _documents.emplace(path, std::make_unique<Document>(path, *file)).first->second->Root();
@@ -71,6 +77,9 @@ GameObject& ContentLibrary::Prototype(const std::string& path) {
         }
         return *built->second;
     }
+    if (!_readings.empty()) {
+        if (auto reading = _readings.extract(path)) TakeIn(*reading.mapped());
+    }
     GameObject& prototype = Build(path);
     Sprite::RasteriseAll(PicturesToRasterise(prototype));
     TellLoaded(prototype);
@@ -78,9 +87,33 @@ GameObject& ContentLibrary::Prototype(const std::string& path) {
 }
 
 void ContentLibrary::Prepare(const std::string& path) {
-    if (path.empty() || _prototypes.contains(path)) return;
-    GameObject& prototype = Build(path);
-    _preparations.emplace(path, std::make_unique<RasterisingAside>(PicturesToRasterise(prototype)));
+    if (path.empty() || _prototypes.contains(path) || _readings.contains(path)) return;
+    std::unordered_set<std::string> parsed;
+    for (const auto& [known, document] : _documents) parsed.insert(known);
+    for (const auto& [known, document] : _readAhead) parsed.insert(known);
+    _readings.emplace(path, std::make_unique<ReadingAside>(path, std::move(parsed),
+                                                           [this](const std::string& name) { return FindFile(name); }));
+}
+
+void ContentLibrary::Advance() {
+    // In the order of their paths, so that what is built does not hang on the order of a hash.
+    const auto done = std::ranges::min_element(_readings, [](const auto& a, const auto& b) {
+        return std::pair(!a.second->IsDone(), a.first) < std::pair(!b.second->IsDone(), b.first);
+    });
+    if (done == _readings.end() || !done->second->IsDone()) return;
+    const std::string path = done->first;
+    TakeIn(*done->second);
+    _readings.erase(done);
+    Guarded(nullptr, [&] {
+        GameObject& prototype = Build(path);
+        _preparations.emplace(path, std::make_unique<RasterisingAside>(PicturesToRasterise(prototype)));
+    });
+}
+
+void ContentLibrary::TakeIn(ReadingAside& reading) {
+    for (auto& [path, document] : reading.Take()) {
+        if (!_documents.contains(path)) _readAhead.try_emplace(path, std::move(document));
+    }
 }
 
 GameObject& ContentLibrary::Build(const std::string& path) {
