@@ -8,6 +8,7 @@
 #include "engine/content/object_builder.h"
 #include "engine/content/reading_aside.h"
 #include "engine/core/log.h"
+#include "engine/core/workers.h"
 #include "engine/render/rasterising_aside.h"
 #include "engine/render/sprite.h"
 
@@ -87,7 +88,10 @@ GameObject& ContentLibrary::Prototype(const std::string& path) {
 }
 
 void ContentLibrary::Prepare(const std::string& path) {
-    if (path.empty() || _prototypes.contains(path) || _readings.contains(path)) return;
+    // Without worker threads everything is done on the main thread, when it is wanted.
+    if (path.empty() || _prototypes.contains(path) || _readings.contains(path) || WorkerThreads().ThreadCount() == 0) {
+        return;
+    }
     std::unordered_set<std::string> parsed;
     for (const auto& [known, document] : _documents) parsed.insert(known);
     for (const auto& [known, document] : _readAhead) parsed.insert(known);

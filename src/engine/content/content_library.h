@@ -37,7 +37,7 @@ public:
     /// For a file that is likely to be copied soon: parses it, and the files that it names, on a thread aside; a
     /// later frame's `Advance` builds its prototype and rasterises the pictures that it lists on a thread aside, so
     /// that its first copy, some frames later, need not wait for either. A `Prototype` of the path before then does
-    /// what is left at once, as it would have done without.
+    /// what is left at once, as it would have done without. With no worker threads it does nothing.
     void Prepare(const std::string& path);
 
     /// Once a frame: builds the prototype of one prepared file whose reading is done. A faulty file is logged.
