@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <iterator>
+#include <thread>
 
 #include "bare_world.h"
 #include "busy_sandbox.h"
@@ -19,6 +20,7 @@
 #include "sandbox/scene/library/library_game_objects.h"
 #include "sandbox/scene/spawning/pool.h"
 #include "sandbox/scene/spawning/spawn_objects.h"
+#include "sandbox/scene/touch/hand.h"
 
 namespace tarvelo::bench {
 namespace {
@@ -154,32 +156,54 @@ void PackedChainOfBarrels(benchmark::State& state) { RunChainOfBarrels(state, 1.
 BENCHMARK(ChainOfBarrels)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(PackedChainOfBarrels)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-/// The first of each thing that the library offers, made in the free map as a finger makes it: the frame that makes
-/// it, and draws it, reads its file and rasterises its pictures. No frame should take over 8 ms.
+/// The first of each thing that the library offers, made in the free map as a finger makes it: the frame that
+/// chooses it in the library, the frames of the finger's way to the map, and the frame that makes it, and draws it,
+/// reads its file and rasterises its pictures. No frame should take over 8 ms.
 void FirstSpawnOfEachItem(benchmark::State& state) {
+    // From lifting the finger off the tile to touching the map, a fifth of a second for a quick player.
+    constexpr int FramesOnTheWay = FramesInASecond / 5;
+
     driver::Driver player;
     player.Open("Sandbox");
     auto& spawner = *Objects().Find<sandbox::SpawnObjects>();
+    auto& hand = *Objects().Find<sandbox::Hand>();
     auto& pool = *Objects().Find<sandbox::Pool>();
     std::vector<float> costs;
     std::string slowest;
+    std::vector<float> spawnCosts;
+    const auto timeFrame = [&](const std::string& item, const auto& work) {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        player.RunFrames(1);
+        DrawWithoutGl(player);
+        costs.push_back(std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count());
+        if (costs.back() >= std::ranges::max(costs)) slowest = item;
+    };
     for ([[maybe_unused]] auto iteration : state) {
         for (const Config<sandbox::BaseData>& item : Objects().Find<sandbox::LibraryGameObjects>()->GetAllData()) {
-            const auto start = std::chrono::steady_clock::now();
-            const Ref<GameObject> made = spawner.Create(item->Type, item->Id);
-            player.RunFrames(1);
-            DrawWithoutGl(player);
-            if (!made) continue;
-            costs.push_back(std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count());
-            if (costs.back() >= std::ranges::max(costs)) slowest = item->Name;
+            // As its tile does.
+            timeFrame(item->Name + " (choice)", [&] { hand.AddDate(item->Type, item); });
+            // The game holds its frames to 60 a second, and so they are spaced here as they are in play.
+            const auto wayStart = std::chrono::steady_clock::now();
+            for (int frame = 1; frame <= FramesOnTheWay; ++frame) {
+                timeFrame(item->Name + " (way)", [] {});
+                std::this_thread::sleep_until(wayStart +
+                                              frame * std::chrono::microseconds(1'000'000 / FramesInASecond));
+            }
+            Ref<GameObject> object;
+            timeFrame(item->Name, [&] { object = spawner.Create(item->Type, item->Id); });
+            if (object) spawnCosts.push_back(costs.back());
             // As "Clear all" does.
+            hand.RemoveLastDate();
             pool.ClearAll();
             player.RunFrames(2);
             DrawWithoutGl(player);
         }
     }
     ReportFrames(state, costs);
-    state.counters["items"] = static_cast<double>(costs.size());
+    state.counters["items"] = static_cast<double>(spawnCosts.size());
+    std::ranges::nth_element(spawnCosts, spawnCosts.begin() + static_cast<std::ptrdiff_t>(spawnCosts.size() / 2));
+    state.counters["median_spawn_frame_ms"] = spawnCosts.empty() ? 0 : spawnCosts[spawnCosts.size() / 2];
     state.SetLabel("slowest: " + slowest);
 }
 BENCHMARK(FirstSpawnOfEachItem)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -179,6 +179,7 @@ void Engine::EndFrame() {
     }
     Routines().Sweep();
     Objects().Sweep();
+    Content().Advance();
     if (!App().IsPaused()) Scenes().SwapIfDue();
 }
 

@@ -2,9 +2,14 @@
 
 #include <algorithm>
 #include <set>
+#include <unordered_set>
 
 #include "engine/content/document.h"
 #include "engine/content/object_builder.h"
+#include "engine/content/reading_aside.h"
+#include "engine/core/log.h"
+#include "engine/core/workers.h"
+#include "engine/render/rasterising_aside.h"
 #include "engine/render/sprite.h"
 
 namespace tarvelo::engine {
@@ -19,6 +24,21 @@ bool DescribesObject(const Value& root, std::size_t depth = 0) {
     if (root.Member("components") || root.Member("children") || depth > MaxFromDepth) return true;
     const auto from = root.Member("from");
     return from && DescribesObject(Value(Content().Parse(from->ContentPath(".yaml"))), depth + 1);
+}
+
+std::vector<Sprite> PicturesToRasterise(GameObject& prototype) {
+    std::vector<Sprite> pictures;
+    for (const Ref<Component>& component : prototype.GetComponentsInChildren<Component>(Inactive::Include)) {
+        component->ListPicturesToRasterise(pictures);
+    }
+    return pictures;
+}
+
+/// Once its pictures are rasterised.
+void TellLoaded(GameObject& prototype) {
+    for (const Ref<Component>& component : prototype.GetComponentsInChildren<Component>(Inactive::Include)) {
+        component->OnLoaded();
+    }
 }
 
 }  // namespace
@@ -39,6 +59,9 @@ std::optional<std::filesystem::path> ContentLibrary::FindFile(const std::string&
 const DataNode& ContentLibrary::Parse(const std::string& path) {
     if (const auto parsed = _documents.find(path); parsed != _documents.end()) return parsed->second->Root();
 
+    if (auto ahead = _readAhead.extract(path)) {
+        return _documents.emplace(path, std::move(ahead.mapped())).first->second->Root();
+    }
     const auto file = FindFile(path + ".yaml");
     if (!file) throw ContentError(fmt::format("there is no file \"{}.yaml\"", path));
     return _documents.emplace(path, std::make_unique<Document>(path, *file)).first->second->Root();
@@ -46,14 +69,59 @@ const DataNode& ContentLibrary::Parse(const std::string& path) {
 
 GameObject& ContentLibrary::Prototype(const std::string& path) {
     if (path.empty()) ThrowEmptyRef();
-    if (const auto built = _prototypes.find(path); built != _prototypes.end()) return *built->second;
-    GameObject& prototype = *_prototypes.emplace(path, ObjectBuilder(*this, _components).Build(path)).first->second;
-    const std::vector<Ref<Component>> components = prototype.GetComponentsInChildren<Component>(Inactive::Include);
-    std::vector<Sprite> pictures;
-    for (const Ref<Component>& component : components) component->ListPicturesToRasterise(pictures);
-    Sprite::RasteriseAll(pictures);
-    for (const Ref<Component>& component : components) component->OnLoaded();
+    if (const auto built = _prototypes.find(path); built != _prototypes.end()) {
+        if (!_preparations.empty()) {
+            if (auto prepared = _preparations.extract(path)) {
+                prepared.mapped()->Finish();
+                TellLoaded(*built->second);
+            }
+        }
+        return *built->second;
+    }
+    if (!_readings.empty()) {
+        if (auto reading = _readings.extract(path)) TakeIn(*reading.mapped());
+    }
+    GameObject& prototype = Build(path);
+    Sprite::RasteriseAll(PicturesToRasterise(prototype));
+    TellLoaded(prototype);
     return prototype;
+}
+
+void ContentLibrary::Prepare(const std::string& path) {
+    // Without worker threads everything is done on the main thread, when it is wanted.
+    if (path.empty() || _prototypes.contains(path) || _readings.contains(path) || WorkerThreads().ThreadCount() == 0) {
+        return;
+    }
+    std::unordered_set<std::string> parsed;
+    for (const auto& [known, document] : _documents) parsed.insert(known);
+    for (const auto& [known, document] : _readAhead) parsed.insert(known);
+    _readings.emplace(path, std::make_unique<ReadingAside>(path, std::move(parsed),
+                                                           [this](const std::string& name) { return FindFile(name); }));
+}
+
+void ContentLibrary::Advance() {
+    // In the order of their paths, so that what is built does not hang on the order of a hash.
+    const auto done = std::ranges::min_element(_readings, [](const auto& a, const auto& b) {
+        return std::pair(!a.second->IsDone(), a.first) < std::pair(!b.second->IsDone(), b.first);
+    });
+    if (done == _readings.end() || !done->second->IsDone()) return;
+    const std::string path = done->first;
+    TakeIn(*done->second);
+    _readings.erase(done);
+    Guarded(nullptr, [&] {
+        GameObject& prototype = Build(path);
+        _preparations.emplace(path, std::make_unique<RasterisingAside>(PicturesToRasterise(prototype)));
+    });
+}
+
+void ContentLibrary::TakeIn(ReadingAside& reading) {
+    for (auto& [path, document] : reading.Take()) {
+        if (!_documents.contains(path)) _readAhead.try_emplace(path, std::move(document));
+    }
+}
+
+GameObject& ContentLibrary::Build(const std::string& path) {
+    return *_prototypes.emplace(path, ObjectBuilder(*this, _components).Build(path)).first->second;
 }
 
 const void* ContentLibrary::LoadConfig(const Value& source, std::type_index type, std::shared_ptr<void> (*create)(),

@@ -17,6 +17,8 @@ namespace tarvelo::engine {
 
 class ComponentRegistry;
 class Document;
+class RasterisingAside;
+class ReadingAside;
 
 /// The files under content/. Each is parsed once. Paths are relative to content/ and have no extension.
 /// What is wrong with a file is thrown as a `ContentError`.
@@ -31,6 +33,15 @@ public:
 
     const DataNode& Parse(const std::string& path);
     GameObject& Prototype(const std::string& path);
+
+    /// For a file that is likely to be copied soon: parses it, and the files that it names, on a thread aside; a
+    /// later frame's `Advance` builds its prototype and rasterises the pictures that it lists on a thread aside, so
+    /// that its first copy, some frames later, need not wait for either. A `Prototype` of the path before then does
+    /// what is left at once, as it would have done without. With no worker threads it does nothing.
+    void Prepare(const std::string& path);
+
+    /// Once a frame: builds the prototype of one prepared file whose reading is done. A faulty file is logged.
+    void Advance();
 
     template <Describable T>
     const T& Load(const std::string& path) {
@@ -56,6 +67,10 @@ private:
     const void* LoadConfig(const Value& source, std::type_index type, std::shared_ptr<void> (*create)(),
                            Fields (*describe)(void*));
     std::vector<std::string> AllDocumentPaths() const;
+    /// Throws `ContentError`, and then keeps no prototype.
+    GameObject& Build(const std::string& path);
+    /// Keeps what was read aside until something parses it, so that it does not count as read before.
+    void TakeIn(ReadingAside& reading);
 
     std::vector<std::filesystem::path> _folders;
     const ComponentRegistry& _components;
@@ -64,6 +79,11 @@ private:
     std::vector<std::shared_ptr<void>> _failedConfigs;  // others may already point at them
     std::unordered_map<std::string, std::unique_ptr<GameObject>> _prototypes;
     std::vector<std::function<void()>> _deferredChecks;
+    std::unordered_map<std::string, std::unique_ptr<Document>> _readAhead;
+    // Last, so that their threads stop first. Of prepared files, until `Advance` builds them.
+    std::unordered_map<std::string, std::unique_ptr<ReadingAside>> _readings;
+    // Of prototypes that `Advance` built, until their first `Prototype`.
+    std::unordered_map<std::string, std::unique_ptr<RasterisingAside>> _preparations;
 };
 
 ContentLibrary& Content();

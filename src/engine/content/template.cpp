@@ -8,6 +8,8 @@ namespace tarvelo::engine {
 
 GameObject& PrototypeAt(const std::string& path) { return Content().Prototype(path); }
 
+void PreparePrototypeAt(const std::string& path) { Content().Prepare(path); }
+
 GameObject& CopyObject(GameObject& original, const Placement& placement) {
     if (!placement.Position.IsFinite() || !std::isfinite(placement.Angle)) {
         throw std::invalid_argument("refused to place a copy at a pose that is not finite");

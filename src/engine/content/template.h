@@ -19,6 +19,9 @@ struct Placement {
 /// The inert object that the file describes. Built at the first call; throws `ContentError`.
 GameObject& PrototypeAt(const std::string& path);
 
+/// Readies the file to be copied soon, its pictures rasterised aside: see `ContentLibrary::Prepare`.
+void PreparePrototypeAt(const std::string& path);
+
 /// Copies the object with all under it: the fields that the components describe, with the references
 /// among them remapped. `OnCreate` and `OnEnable` have run when this returns, if the copy is active.
 GameObject& CopyObject(GameObject& original, const Placement& placement);
@@ -53,6 +56,9 @@ public:
 
     /// The original, for reading its fields.
     const T& Prototype() const { return *detail::PartOf<T>(PrototypeAt(_path)); }
+
+    /// For a copy that is likely soon, as when the player has chosen what to place: see `ContentLibrary::Prepare`.
+    void Prepare() const { PreparePrototypeAt(_path); }
 
     explicit operator bool() const { return !_path.empty(); }
     bool operator==(const Template&) const = default;

@@ -50,12 +50,17 @@ const Pixmap& Sprite::Pixels() const {
     return data.Pixels;
 }
 
-void Sprite::RasteriseAll(std::span<const Sprite> sprites) {
+std::vector<SpriteData*> Sprite::WithoutPixels(std::span<const Sprite> sprites) {
     std::vector<SpriteData*> missing;
     for (const Sprite& sprite : sprites) {
         SpriteData& data = sprite.Data();
         if (data.Pixels.Width == 0 && std::ranges::find(missing, &data) == missing.end()) missing.push_back(&data);
     }
+    return missing;
+}
+
+void Sprite::RasteriseAll(std::span<const Sprite> sprites) {
+    const std::vector<SpriteData*> missing = WithoutPixels(sprites);
     std::vector<Pixmap> painted(missing.size());
     WorkerThreads().Share(missing.size(), [&](std::size_t i) {
         try {

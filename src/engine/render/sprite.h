@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
 #include "engine/core/math.h"
 
@@ -44,6 +45,9 @@ public:
     /// Readies the `Pixels` of each, rasterising those that have none yet side by side. A picture that cannot be read
     /// is left to throw at its own first call.
     static void RasteriseAll(std::span<const Sprite> sprites);
+
+    /// The pictures behind `sprites` that have no `Pixels` yet, each once.
+    static std::vector<SpriteData*> WithoutPixels(std::span<const Sprite> sprites);
 
     explicit operator bool() const { return _data != nullptr; }
     bool operator==(const Sprite&) const = default;

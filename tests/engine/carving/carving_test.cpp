@@ -1,7 +1,10 @@
 #include "engine/carving/carving.h"
 
+#include <chrono>
 #include <cstdint>
+#include <map>
 #include <random>
+#include <thread>
 
 #include "engine/carving/carvable_sprite.h"
 #include "engine/carving/fracturer.h"
@@ -179,6 +182,48 @@ TEST_F(CarvingTest, APictureThatCanBeWoundedIsRasterisedAsItsFileLoads) {
         const Pixmap alone = Pixmap::FromSvg(data.File, data.TexelWidth, data.TexelHeight);
         EXPECT_EQ(data.Pixels.Width, alone.Width) << picture;
         EXPECT_TRUE(data.Pixels.Pixels == alone.Pixels) << picture;
+    }
+}
+
+TEST_F(CarvingTest, APreparedFileIsReadAndRasterisedAsideWhileTheFramesGoOn) {
+    const std::string ring = R"(<svg xmlns="http://www.w3.org/2000/svg" width="80" height="40">
+                                <circle cx="40" cy="20" r="15" fill="none" stroke="#2040c0" stroke-width="6"/></svg>)";
+    const std::string disc = R"(<svg xmlns="http://www.w3.org/2000/svg" width="60" height="100">
+                                <circle cx="30" cy="50" r="25" fill="#c04020"/></svg>)";
+    WriteContent("ring.svg", ring);
+    WriteContent("disc.svg", disc);
+    WriteContent("flesh.yaml", "components: {CarvableSprite: {sprite: disc}}");
+    WriteContent("prepared.yaml",
+                 "components: {CarvableSprite: {sprite: ring}}\n"
+                 "children:\n"
+                 "  Flesh: {from: flesh}\n"
+                 "  Bone: {components: {CarvableSprite: {sprite: square}}}");
+    std::map<std::string, Pixmap> alone;
+    for (const std::string picture : {"ring", "disc", "square"}) {
+        const SpriteData& data = Sprites().Load(picture);
+        alone[picture] = Pixmap::FromSvg(data.File, data.TexelWidth, data.TexelHeight);
+    }
+
+    const Template<> file("prepared");
+    file.Prepare();
+    for (const std::string picture : {"ring", "disc", "square"}) {
+        EXPECT_EQ(Sprites().Load(picture).Pixels.Width, 0) << picture << " is not waited for as the file is prepared";
+    }
+    for (int frame = 0; frame < 200; ++frame) {
+        player.RunFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    // Read and rasterised by now: what the files say from here on is not read again.
+    WriteContent("prepared.yaml", "[");
+    WriteContent("flesh.yaml", "[");
+    WriteContent("ring.svg", "<svg");
+    WriteContent("disc.svg", "<svg");
+
+    Instantiate(file);
+    for (const std::string picture : {"ring", "disc", "square"}) {
+        const SpriteData& data = Sprites().Load(picture);
+        EXPECT_EQ(data.Pixels.Width, alone[picture].Width) << picture;
+        EXPECT_TRUE(data.Pixels.Pixels == alone[picture].Pixels) << picture;
     }
 }
 

@@ -33,6 +33,8 @@ void Hand::Construct(GameComponets& gameComponets, IDragService& dragService, sh
 void Hand::AddDate(ChooseType type, Config<BaseData> data) {
     _currentType = type;
     _currentData = data;
+    // The next touch of the map makes one, and then it need not wait for its pictures.
+    if (data && data->Template) data->Template.Prepare();
 }
 
 void Hand::OnUpdate() {
